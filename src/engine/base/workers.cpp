@@ -1,0 +1,78 @@
+#include "engine/base/workers.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace kerfu {
+namespace {
+
+constexpr size_t THREAD_COUNT = 3;
+
+class Pool {
+public:
+    void Submit(std::function<void()> job) {
+        const std::scoped_lock lock(mutex);
+        jobs.push_back(std::move(job));
+        ++unfinished;
+        if (threads.size() < std::min(unfinished, THREAD_COUNT)) {
+            threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        }
+        jobAdded.notify_one();
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(mutex);
+        jobFinished.wait(lock, [this] { return unfinished == 0; });
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (jobAdded.wait(lock, stop, [this] { return !jobs.empty(); })) {
+            auto job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            Run(std::move(job));
+            lock.lock();
+            --unfinished;
+            jobFinished.notify_all();
+        }
+    }
+
+    static void Run(std::function<void()> job) {
+        try {
+            job();
+        } catch (const std::exception& exception) {
+            Log::Error("a background job failed: {}", exception.what());
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any jobAdded;
+    std::condition_variable jobFinished;
+    std::deque<std::function<void()>> jobs;
+    size_t unfinished = 0;
+    std::vector<std::jthread> threads;  // Last, so that they end before what they use.
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+void Workers::Submit(std::function<void()> job) {
+    ThePool().Submit(std::move(job));
+}
+
+void Workers::WaitUntilIdle() {
+    ThePool().WaitUntilIdle();
+}
+
+}  // namespace kerfu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/vector.h"
+
+namespace kerfu {
+
+/// The shared generator for everything that a replay need not rebuild. Main thread only.
+class Random {
+public:
+    /// Makes all that follows repeatable; without it every launch differs.
+    static void Seed(uint64_t seed);
+
+    /// From 0 up to 1.
+    static float Value();
+    static float Range(float min, float max);
+    /// From `min` up to, but without, `max`; `min` when the range is empty.
+    static int Range(int min, int max);
+
+    static Vec2 InsideUnitCircle();
+    static Vec3 InsideUnitSphere();
+    static Vec3 OnUnitSphere();
+    static Quat Rotation();
+};
+
+}  // namespace kerfu
