@@ -17,7 +17,8 @@ std::optional<std::string> PlaceOf(const Json& target, const Json& from) {
     if (!from.is_structured()) return std::nullopt;
     for (const auto& [key, child] : from.items()) {
         if (const auto rest = PlaceOf(target, child)) {
-            const bool named = from.is_array() && child.contains("name") && child["name"].is_string();
+            const bool named =
+                from.is_array() && child.contains("name") && child["name"].is_string();
             return fmt::format("/{}{}", named ? child["name"].get<std::string>() : key, *rest);
         }
     }

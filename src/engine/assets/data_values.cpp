@@ -57,9 +57,11 @@ Curve KeyedCurve(const DataNode& node) {
     for (const DataNode& item : items) {
         const auto numbers = item.Items(size, size);
         const Vec2 point(numbers[0].AsFloat(), numbers[1].AsFloat());
-        if (!points.empty() && point.x < points.back().x) item.Fail("keys must be in order of time");
+        if (!points.empty() && point.x < points.back().x)
+            item.Fail("keys must be in order of time");
         points.push_back(point);
-        if (size == 4) keys.push_back({point.x, point.y, numbers[2].AsFloat(), numbers[3].AsFloat()});
+        if (size == 4)
+            keys.push_back({point.x, point.y, numbers[2].AsFloat(), numbers[3].AsFloat()});
     }
     return keys.empty() ? Curve::Through(points) : Curve(std::move(keys));
 }

@@ -25,8 +25,7 @@ public:
 
     /// A number, a one-byte bool, or a plain struct of numbers such as a vector.
     template <class T>
-        requires std::is_trivially_copyable_v<T>
-    T Read() {
+    requires std::is_trivially_copyable_v<T> T Read() {
         if constexpr (std::is_same_v<T, bool>) {
             return Read<uint8_t>() != 0;
         } else {

@@ -12,7 +12,7 @@ class BinaryWriter {
 public:
     /// The type is always spelled out, since it is the file format: `Write<int16_t>(count)`.
     template <class T>
-        requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_copyable_v<T>
     void Write(const std::type_identity_t<T>& value) {
         WriteBytes({reinterpret_cast<const uint8_t*>(&value), sizeof(T)});
     }

@@ -35,8 +35,8 @@ DateTime DateTime::FromTicks(int64_t ticks) {
 
 DateTime DateTime::FromCivil(const CivilTime& civil) {
     const sys_days date = year(std::clamp(civil.year, 1, 9999)) / civil.month / civil.day;
-    return Min() + (date - FIRST_DAY + hours(civil.hour) + minutes(civil.minute) +
-                    seconds(civil.second));
+    return Min() +
+           (date - FIRST_DAY + hours(civil.hour) + minutes(civil.minute) + seconds(civil.second));
 }
 
 DateTime DateTime::UnixEpoch() {

@@ -27,8 +27,7 @@ constexpr std::string_view EnumeratorIn(std::string_view signature) {
 
 template <class Enum, int... Offsets>
 constexpr auto EnumNames(std::integer_sequence<int, Offsets...>) {
-    return std::array{
-        EnumeratorIn(Signature<static_cast<Enum>(FIRST_NAMED_VALUE + Offsets)>())...};
+    return std::array{EnumeratorIn(Signature<static_cast<Enum>(FIRST_NAMED_VALUE + Offsets)>())...};
 }
 
 template <class Enum>
@@ -39,7 +38,7 @@ inline constexpr auto ENUM_NAMES =
 
 /// The name of an `enum class` value from -1 to 98; empty for a value without one.
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 constexpr std::string_view EnumName(Enum value) {
     const long index = static_cast<long>(value) - detail::FIRST_NAMED_VALUE;
     return index >= 0 && index < detail::NAMED_VALUE_COUNT ? detail::ENUM_NAMES<Enum>[index] : "";

@@ -69,10 +69,8 @@ private:
 /// Wraps a callback so that it does nothing once `owner` is gone.
 template <class Callback>
 auto Guarded(const Tracked* owner, Callback callback) {
-    return [alive = Handle<const Tracked>(owner),
-            callback = std::move(callback)]<class... Args>(Args&&... args) mutable
-        requires std::invocable<Callback&, Args...>
-    {
+    return [ alive = Handle<const Tracked>(owner), callback = std::move(callback) ]<class... Args>(
+        Args && ... args) mutable requires std::invocable<Callback&, Args...> {
         if (alive) callback(std::forward<Args>(args)...);
     };
 }

@@ -50,7 +50,8 @@ float Time::UnscaledDelta() {
 
 double Time::Real() {
     TimeSpan passed(addedTicks);
-    if (!isVirtual) passed += std::chrono::floor<TimeSpan>(std::chrono::steady_clock::now() - LAUNCH);
+    if (!isVirtual)
+        passed += std::chrono::floor<TimeSpan>(std::chrono::steady_clock::now() - LAUNCH);
     return ToSeconds(passed);
 }
 

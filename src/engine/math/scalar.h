@@ -22,8 +22,7 @@ constexpr T LerpUnclamped(const T& from, const T& to, float t) {
 
 /// `t` is clamped to 0..1.
 template <class T>
-    requires(!std::is_arithmetic_v<T>)
-constexpr T Lerp(const T& from, const T& to, float t) {
+requires(!std::is_arithmetic_v<T>) constexpr T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 constexpr float Lerp(float from, float to, float t) {

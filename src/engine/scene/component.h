@@ -8,10 +8,10 @@
 #include "engine/base/event.h"
 #include "engine/base/handle.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
 
 namespace kerfu {
 
-class SceneObject;
 struct ComponentType;
 
 template <class T>
@@ -116,5 +116,3 @@ private:
 };
 
 }  // namespace kerfu
-
-#include "engine/scene/scene_object.h"

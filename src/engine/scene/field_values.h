@@ -19,7 +19,9 @@ const TypeInfo& TypeOf();
 
 /// A class that lists its own fields.
 template <class T>
-concept Declared = requires(Fields<T>& type) { T::Declare(type); };
+concept Declared = requires(Fields<T>& type) {
+    T::Declare(type);
+};
 
 /// The object that a reference names:
 ///   "Child/Grandchild", ".", "../Sibling"   from the object that holds the reference
@@ -30,7 +32,7 @@ concept Declared = requires(Fields<T>& type) { T::Declare(type); };
 SceneObject* ReadReference(const DataNode& node);
 
 template <class T>
-    requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 void ReadValue(const DataNode& node, T& value) {
     const int64_t number = node.AsInteger();
     if (!std::in_range<T>(number)) node.Fail("the number is out of range");
@@ -38,7 +40,7 @@ void ReadValue(const DataNode& node, T& value) {
 }
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 void ReadValue(const DataNode& node, T& value) {
     const auto parsed = ParseEnum<T>(node.AsString());
     if (!parsed) node.Fail("\"" + node.AsString() + "\" is not one of the choices");
@@ -151,8 +153,9 @@ void CopyValue(Handle<T>& value, const Handle<T>& original, const CopyMap& map) 
 }
 
 template <class T>
-    requires(!std::is_arithmetic_v<T>)
-void CopyValue(std::vector<T>& value, const std::vector<T>& original, const CopyMap& map) {
+requires(!std::is_arithmetic_v<T>) void CopyValue(std::vector<T>& value,
+                                                  const std::vector<T>& original,
+                                                  const CopyMap& map) {
     value.resize(original.size());
     for (size_t i = 0; i < original.size(); ++i) CopyValue(value[i], original[i], map);
 }
@@ -165,6 +168,6 @@ void CopyValue(std::array<T, N>& value, const std::array<T, N>& original, const 
 /// A value that is nothing but up to four floats, and can be blended as such.
 template <class T>
 concept Blendable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> ||
-                    std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> || std::is_same_v<T, Color>;
+    std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> || std::is_same_v<T, Color>;
 
 }  // namespace kerfu

@@ -33,7 +33,8 @@ public:
     }
 
     Vec4 GetNumbers(const void* object) const override {
-        if constexpr (Blendable<Value>) return ToNumbers(access.Get(*static_cast<const T*>(object)));
+        if constexpr (Blendable<Value>)
+            return ToNumbers(access.Get(*static_cast<const T*>(object)));
         return {};
     }
 
@@ -85,7 +86,8 @@ Parameter ConvertArgument(const Argument& argument) {
     } else if constexpr (std::is_same_v<Parameter, SceneObject*>) {
         if (const auto* object = std::get_if<Handle<SceneObject>>(&argument)) return *object;
     } else if constexpr (std::is_enum_v<Parameter>) {
-        if (const auto* number = std::get_if<int>(&argument)) return static_cast<Parameter>(*number);
+        if (const auto* number = std::get_if<int>(&argument))
+            return static_cast<Parameter>(*number);
         if (const auto* name = std::get_if<std::string>(&argument)) {
             if (const auto value = ParseEnum<Parameter>(*name)) return *value;
         }
@@ -186,12 +188,22 @@ bool RegisterComponent(std::string_view name) {
     using Inherited = void (Component::*)();
     return ComponentType::Register(
         typeid(T),
-        {name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, TypeOf<T>,
-         !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; },
-         !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
-         !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; },
-         !requires { requires std::same_as<decltype(&T::OnTransformChanged), Inherited>; }});
+        {name, []() -> std::unique_ptr<Component> {
+        return std::make_unique<T>(); }, TypeOf<T>,
+         !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
 }
+, !requires {
+    requires std::same_as<decltype(&T::OnUpdate), Inherited>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::OnLateUpdate), Inherited>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::OnTransformChanged), Inherited>;
+}
+}  // namespace detail
+);
+}  // namespace kerfu
 
 }  // namespace detail
 
@@ -213,6 +225,6 @@ const TypeInfo& TypeOf() {
 }  // namespace kerfu
 
 /// Makes a component class known to scenes, templates and `SceneObject::Add`.
-#define KERFU_COMPONENT(Class) \
+#define KERFU_COMPONENT(Class)                              \
     [[maybe_unused]] static const bool Class##_REGISTERED = \
         ::kerfu::detail::RegisterComponent<Class>(#Class)

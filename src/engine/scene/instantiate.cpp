@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "engine/scene/scene_object.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
 
@@ -35,7 +35,8 @@ SceneObject* DormantCopy(const SceneObject* original) {
     Copying copying;
     SceneObject* copy = CopyStructure(*original, &Scenes::DormantRoot(), copying);
     for (const auto& [twin, source] : copying.components) {
-        twin->Type().info().CopyFields(DeclaredAddress(*twin), DeclaredAddress(*source), copying.map);
+        twin->Type().info().CopyFields(DeclaredAddress(*twin), DeclaredAddress(*source),
+                                       copying.map);
     }
     copy->SetName(original->Name() + "(Clone)");
     return copy;

@@ -70,7 +70,8 @@ void ObjectBuilder::ApplyTemplate(SceneObject& object, const DataNode& path) {
     --templateDepth;
 }
 
-void ObjectBuilder::ApplyMember(SceneObject& object, const DataNode& member, SceneObject* fileRoot) {
+void ObjectBuilder::ApplyMember(SceneObject& object, const DataNode& member,
+                                SceneObject* fileRoot) {
     const std::string_view key = member.Key();
     if (key == "name") {
         object.SetName(member.AsString());

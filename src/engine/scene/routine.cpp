@@ -11,7 +11,8 @@
 namespace kerfu {
 
 struct RunningRoutine {
-    explicit RunningRoutine(Routine routine) : root(std::move(routine)), innermost(root->coroutine) {
+    explicit RunningRoutine(Routine routine)
+        : root(std::move(routine)), innermost(root->coroutine) {
         root->coroutine.promise().running = this;
     }
 

@@ -225,6 +225,3 @@ SceneObject* Instantiate(const SceneObject* original, const Vec3& position, cons
                          SceneObject* parent = nullptr);
 
 }  // namespace kerfu
-
-// The component templates above need the complete class wherever they are used.
-#include "engine/scene/component.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/scene_object.h"
+#include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
 
 namespace kerfu {
@@ -15,8 +15,8 @@ void SceneObject::SetLocalPose(const Vec3& position, const Quat& rotation) {
     if (position == localPosition && rotation == localRotation) return;
     localPosition = position;
     // Rotations that are multiplied up frame by frame drift from unit length.
-    localRotation = std::abs(glm::dot(rotation, rotation) - 1) > 1e-5f ? glm::normalize(rotation)
-                                                                       : rotation;
+    localRotation =
+        std::abs(glm::dot(rotation, rotation) - 1) > 1e-5f ? glm::normalize(rotation) : rotation;
     MarkMoved();
 }
 

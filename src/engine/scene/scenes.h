@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/component.h"
 
 namespace kerfu {
 

@@ -5,8 +5,8 @@
 #include <fmt/core.h>
 
 #include "engine/assets/resources.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object_builder.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 
 namespace kerfu {
@@ -33,7 +33,8 @@ SceneObject* Templates::Load(std::string_view path) {
     const std::string key(path);
     const DataNode* file = ObjectBuilder::FindTemplateFile(key);
     if (!file) return nullptr;
-    SceneObject* object = SceneObject::Create(key.substr(key.rfind('/') + 1), &Scenes::DormantRoot());
+    SceneObject* object =
+        SceneObject::Create(key.substr(key.rfind('/') + 1), &Scenes::DormantRoot());
     loaded.emplace(key, object);  // Before it is built, since templates may refer to each other.
     Build(*object, *file, nullptr);
     return object;
@@ -47,7 +48,8 @@ SceneObject* Templates::Require(std::string_view path) {
 
 std::vector<SceneObject*> Templates::LoadAll(std::string_view folder) {
     std::vector<SceneObject*> objects;
-    for (const std::string& path : Resources::List(folder, EXTENSION)) objects.push_back(Load(path));
+    for (const std::string& path : Resources::List(folder, EXTENSION))
+        objects.push_back(Load(path));
     return objects;
 }
 

@@ -1,0 +1,53 @@
+#include "app/game_setup.h"
+
+#include "engine/assets/resources.h"
+#include "engine/base/storage.h"
+#include "engine/base/time.h"
+#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/folders.h"
+#include "platform/scripted_device.h"
+#include "platform/settings.h"
+
+namespace kerfu {
+namespace {
+
+constexpr CivilTime UNATTENDED_START = {.year = 2027, .month = 3, .day = 10, .hour = 12};
+
+void InstallDesktopServices([[maybe_unused]] const Profile& profile) {
+    Device::Install<DesktopDevice>();
+}
+
+}  // namespace
+
+Profile Profile::OfUser() {
+    return {UserDataFolder(), UserCacheFolder(), UserPicturesFolder()};
+}
+
+Profile Profile::In(const std::filesystem::path& folder) {
+    return {folder / "data", folder / "cache", folder / "pictures"};
+}
+
+void SetUpGame(const Profile& profile) {
+    Storage::dataFolder = profile.data;
+    Storage::cacheFolder = profile.cache;
+    Resources::AddRoot(InstallationFolder() / "content");
+    Resources::AddRoot(InstallationFolder() / "resources");
+    Settings::Load();
+    InstallDesktopServices(profile);
+    Scenes::SetList({"Scenes/Startup", "Scenes/Run", "Scenes/Cave", "Scenes/Bridge"});
+}
+
+ScriptedDevice& SetUpUnattendedGame(const Profile& profile, uint64_t seed) {
+    Time::UseVirtualClock(DateTime::FromCivil(UNATTENDED_START));
+    Random::Seed(seed);
+    SetUpGame(profile);
+    return Device::Install<ScriptedDevice>();
+}
+
+void LaunchGame() {
+    Scenes::Load(0);
+}
+
+}  // namespace kerfu

@@ -1,0 +1,51 @@
+#include "engine/engine.h"
+
+#include "engine/application.h"
+#include "engine/base/preferences.h"
+#include "engine/base/time.h"
+#include "engine/base/workers.h"
+#include "engine/input/devices.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/window/window.h"
+
+namespace kerfu {
+
+void Engine::Simulate(float elapsed) {
+    Time::BeginFrame(elapsed);
+    Input::BeginFrame();
+    Scenes::ApplyPendingLoad();
+
+    while (Time::NextFixedStep()) {
+        Lifecycle::Run(UpdatePhase::Fixed);
+        Routines::Resume(RoutinePhase::FixedStep);
+        Lifecycle::DestroyPending();
+    }
+
+    Lifecycle::Run(UpdatePhase::Update);
+    Routines::Resume(RoutinePhase::Update);
+    Lifecycle::DestroyPending();
+
+    Lifecycle::Run(UpdatePhase::Late);
+    Lifecycle::DestroyPending();
+
+    Routines::Resume(RoutinePhase::EndOfFrame);
+    Lifecycle::DestroyPending();
+}
+
+bool Engine::Draw() {
+    if (!Window::AcquireContext()) return false;
+    return true;
+}
+
+void Engine::Shutdown() {
+    Application::NotifyQuit();
+    Scenes::UnloadAll();
+    Preferences::Save();
+    Workers::WaitUntilIdle();
+    Devices::Close();
+    Window::Close();
+}
+
+}  // namespace kerfu

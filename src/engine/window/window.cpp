@@ -1,0 +1,123 @@
+#include "engine/window/window.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
+#include "engine/window/screen.h"
+
+namespace kerfu {
+namespace {
+
+constexpr int MIN_WIDTH = 640;
+constexpr int MIN_HEIGHT = 360;
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    const std::string message = fmt::format("{} ({})", problem, SDL_GetError());
+    Window::Close();
+    throw std::runtime_error(message);
+}
+
+void StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+}
+
+void CreateWindowAndContext(const std::string& title, int width, int height, Uint32 flags) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, SDL_WINDOW_OPENGL | flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3.0 is not available");
+}
+
+}  // namespace
+
+void Window::Open(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    StartVideo();
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_SetError("neither X11 nor Wayland answers");
+        Fail("there is no display to open a window on");
+    }
+    CreateWindowAndContext(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
+    // Adaptive where it exists: a late frame tears rather than waits for the next refresh.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    RefreshScreen();
+}
+
+bool Window::AcquireContext() {
+    static bool tried = false;
+    if (context || std::exchange(tried, true)) return HasContext();
+    try {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        StartVideo();
+        CreateWindowAndContext("", Screen::Width(), Screen::Height(), SDL_WINDOW_HIDDEN);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("can't draw: {}", error.what());
+    }
+    return HasContext();
+}
+
+bool Window::HasContext() {
+    return context != nullptr;
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+void Window::ToggleFullScreen() {
+    if (!window) return;
+    const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Minimize() {
+    if (window) SDL_MinimizeWindow(window);
+}
+
+void Window::SetKeepAwake(bool keepAwake) {
+    if (!window) return;
+    keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::RefreshScreen() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &Screen::dpi, nullptr, nullptr) != 0) {
+        Screen::dpi = 0;
+    }
+}
+
+Vec2 Window::ToScreen(int x, int y) {
+    int width = Screen::Width();
+    int height = Screen::Height();
+    if (window) SDL_GetWindowSize(window, &width, &height);
+    return Screen::Size() * Vec2(x, height - y) / Vec2(width, height);
+}
+
+}  // namespace kerfu

@@ -1,0 +1,74 @@
+#include "platform/settings.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/data_node.h"
+#include "engine/assets/resources.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/storage.h"
+
+namespace kerfu {
+namespace {
+
+constexpr const char* FILE_NAME = "settings.json";
+
+Json settings;
+
+void Merge(Json& target, const Json& overrides) {
+    for (const auto& [key, value] : overrides.items()) {
+        const auto known = target.find(key);
+        if (known == target.end() || known->type() != value.type()) {
+            Log::Warning("{}: \"{}\" is unknown or of the wrong type", FILE_NAME, key);
+        } else if (value.is_object()) {
+            Merge(*known, value);
+        } else {
+            *known = value;
+        }
+    }
+}
+
+}  // namespace
+
+void Settings::Load() {
+    const auto packaged = DataNode::Open(FILE_NAME);
+    if (!packaged) throw ResourceError("the game's resources are missing (no settings.json)");
+    settings = packaged->Raw();
+    if (const auto text = ReadTextFile(Storage::dataFolder / FILE_NAME)) Override(*text);
+}
+
+void Settings::Override(std::string_view text) {
+    if (const auto overrides = ParseJson(text); overrides && overrides->is_object()) {
+        Merge(settings, *overrides);
+    } else {
+        Log::Warning("the {} in the data folder is not a JSON object and is ignored", FILE_NAME);
+    }
+}
+
+std::string Settings::GetString(std::string_view key) {
+    return Get(key).get<std::string>();
+}
+
+bool Settings::GetBool(std::string_view key) {
+    return Get(key).get<bool>();
+}
+
+Bytes Settings::GetBytes(std::string_view key) {
+    auto bytes = FromHex(GetString(key));
+    if (!bytes) throw ResourceError(fmt::format("{}: \"{}\" is not hexadecimal", FILE_NAME, key));
+    return std::move(*bytes);
+}
+
+const Json& Settings::Get(std::string_view key) {
+    std::string path = fmt::format("/{}", key);
+    std::ranges::replace(path, '.', '/');
+    const Json::json_pointer pointer(path);
+    if (!settings.contains(pointer)) {
+        throw ResourceError(fmt::format("{} has no \"{}\"", FILE_NAME, key));
+    }
+    return settings.at(pointer);
+}
+
+}  // namespace kerfu
