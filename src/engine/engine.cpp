@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/base/preferences.h"
 #include "engine/base/time.h"
@@ -25,6 +26,7 @@ void Engine::Simulate(float elapsed) {
 
     Lifecycle::Run(UpdatePhase::Update);
     Routines::Resume(RoutinePhase::Update);
+    Animator::UpdateAll();
     Lifecycle::DestroyPending();
 
     Lifecycle::Run(UpdatePhase::Late);
