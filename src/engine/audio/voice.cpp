@@ -1,0 +1,45 @@
+#include "engine/audio/voice.h"
+
+#include <AL/al.h>
+
+#include "engine/audio/sound_clip.h"
+
+namespace kerfu {
+namespace {
+
+/// The mixer cannot stand still, and below this pitch it only rumbles: such a voice is paused.
+constexpr float LOWEST_PITCH = 0.02f;
+
+}  // namespace
+
+Voice::Voice(std::shared_ptr<SoundClip> playedClip, float seconds) : clip(std::move(playedClip)) {
+    alGenSources(1, &source);
+    if (!source) return;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->Buffer()));
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(source, AL_SEC_OFFSET, seconds);
+}
+
+Voice::~Voice() {
+    if (source) alDeleteSources(1, &source);
+}
+
+void Voice::Apply(const Settings& settings) {
+    if (!source) return;
+    alSourcef(source, AL_GAIN, settings.volume);
+    alSourcef(source, AL_PITCH, std::max(settings.pitch, LOWEST_PITCH));
+    alSourcei(source, AL_LOOPING, settings.loop);
+    alSourcef(source, AL_REFERENCE_DISTANCE, settings.minDistance);
+    alSourcef(source, AL_MAX_DISTANCE, settings.maxDistance);
+    // The mixer's space is right-handed: it looks along -z.
+    alSource3f(source, AL_POSITION, settings.position.x, settings.position.y, -settings.position.z);
+
+    const bool hold = settings.pitch < LOWEST_PITCH;
+    if (hold == held) return;
+    held = hold;
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state != AL_STOPPED) hold ? alSourcePause(source) : alSourcePlay(source);
+}
+
+}  // namespace kerfu

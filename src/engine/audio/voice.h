@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/vector.h"
+
+namespace kerfu {
+
+class SoundClip;
+
+/// One playing of a clip on the open device. It falls silent when destroyed.
+class Voice {
+public:
+    struct Settings {
+        float volume, pitch;
+        bool loop;
+        /// In the listener's space; zero for a sound without a place.
+        Vec3 position;
+        float minDistance, maxDistance;
+    };
+
+    /// Starts `seconds` into the clip, with the first `Apply`.
+    Voice(std::shared_ptr<SoundClip> clip, float seconds);
+    ~Voice();
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+
+    void Apply(const Settings& settings);
+
+private:
+    std::shared_ptr<SoundClip> clip;
+    /// 0 when the device had none to spare.
+    unsigned source = 0;
+    bool held = true;
+};
+
+}  // namespace kerfu

@@ -1,0 +1,34 @@
+#include "gameplay/audio/background_music.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/base/time.h"
+#include "engine/scene/fields.h"
+
+namespace kerfu {
+namespace {
+
+constexpr float FADE_OUT_SECONDS = 0.2f;
+constexpr float FADE_IN_SECONDS = 1.5f;
+
+}  // namespace
+
+KERFU_COMPONENT(BackgroundMusic);
+
+void BackgroundMusic::Declare(Fields<BackgroundMusic>& type) {
+    type.Field("yieldsTo", &BackgroundMusic::yieldsTo);
+}
+
+void BackgroundMusic::OnCreate() {
+    source = Object()->Require<SoundSource>();
+    fullVolume = std::exchange(source->volume, 0.0f);
+}
+
+void BackgroundMusic::OnUpdate() {
+    const bool yielding = std::ranges::any_of(
+        yieldsTo, [](const SoundSource* other) { return other && other->IsPlaying(); });
+    const float rate = fullVolume / (yielding ? FADE_OUT_SECONDS : FADE_IN_SECONDS);
+    source->volume =
+        MoveTowards(source->volume, yielding ? 0 : fullVolume, rate * Time::UnscaledDelta());
+}
+
+}  // namespace kerfu

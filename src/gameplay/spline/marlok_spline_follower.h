@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kerfu {
+
+class MarlokBezierSpline;
+
+/// Moves its object along a spline at a constant speed.
+class MarlokSplineFollower : public Component {
+public:
+    static void Declare(Fields<MarlokSplineFollower>& type);
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Handle<MarlokBezierSpline> spline;
+    /// Metres a second; backwards when negative.
+    float speed = 0;
+    /// Starts over at the spline's end rather than stopping there.
+    bool wrap = true;
+
+private:
+    int segment = 0;
+    float segmentT = 0;
+};
+
+}  // namespace kerfu
