@@ -4,6 +4,7 @@
 
 #include "app/game_setup.h"
 #include "engine/application.h"
+#include "engine/audio/audio.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/devices.h"
@@ -50,6 +51,7 @@ int main() {
         SetUpGame(Profile::OfUser());
         Window::Open("Kerfu Brasken", 1280, 720);
         Devices::Open();
+        Audio::OpenDevice();
         LaunchGame();
         RunUntilQuit();
     } catch (const std::exception& exception) {

@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -28,6 +29,7 @@ bool Application::IsPaused() {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
+    Audio::SetPaused(paused);
     TellEveryComponent([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 

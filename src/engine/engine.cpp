@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/application.h"
+#include "engine/audio/audio.h"
 #include "engine/base/preferences.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
@@ -34,6 +35,7 @@ void Engine::Simulate(float elapsed) {
 
     Routines::Resume(RoutinePhase::EndOfFrame);
     Lifecycle::DestroyPending();
+    Audio::Update();
 }
 
 bool Engine::Draw() {
@@ -46,6 +48,7 @@ void Engine::Shutdown() {
     Scenes::UnloadAll();
     Preferences::Save();
     Workers::WaitUntilIdle();
+    Audio::Close();
     Devices::Close();
     Window::Close();
 }

@@ -7,6 +7,8 @@
 
 #include "app/game_setup.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +44,7 @@ void SetUp(Session& session, const std::filesystem::path& profile) {
     Screen::SetSize(width, height);
     SetUpUnattendedGame(Profile::In(profile), options.seed).language = options.language;
     if (!options.resources.empty()) Resources::AddRoot(options.resources);
+    if (!options.audio.empty()) Audio::OpenRecording();
     SetUpStep::RunAll(session);
     if (options.scene.empty()) {
         LaunchGame();
@@ -92,5 +95,6 @@ int main(int argc, char** argv) {
         failed = true;
     }
     Engine::Shutdown();
+    if (!options.audio.empty() && !WriteFile(options.audio, Audio::RecordedWav())) failed = true;
     return failed || Log::ErrorCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

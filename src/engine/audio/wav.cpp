@@ -28,7 +28,8 @@ bool IsSupported(const FormatChunk& format) {
 Wav Wav::Decode(ByteView file) {
     BinaryReader reader(file);
     const std::string_view header = AsText(reader.ReadBytes(12));
-    if (!header.starts_with("RIFF") || !header.ends_with("WAVE")) throw FormatError("not a WAV file");
+    if (!header.starts_with("RIFF") || !header.ends_with("WAVE"))
+        throw FormatError("not a WAV file");
 
     FormatChunk format{};
     while (true) {

@@ -103,7 +103,7 @@ public:
     void StartMainFade();
 
     void OnCreate() override;
-    void OnEnable() override;
+
     void OnUpdate() override;
 
     static inline Handle<AudioManager> instance;

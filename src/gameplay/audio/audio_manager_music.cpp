@@ -4,10 +4,6 @@
 
 namespace kerfu {
 
-void AudioManager::OnEnable() {
-    //WIRE
-}
-
 void AudioManager::StartMusic() {
     musicPlaying = true;
     musicMainSource->loop = true;

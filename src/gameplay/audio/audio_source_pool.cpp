@@ -29,7 +29,8 @@ void AudioSourcePool::Play(std::shared_ptr<SoundClip> clip, const SoundEffect& e
     SoundSource& source = *slot.source;
     if (slot.important && source.IsPlaying()) return;
 
-    slot = {&source, attach ? place : nullptr, effect.timeScalePitch, effect.pitch, effect.important};
+    slot = {&source, attach ? place : nullptr, effect.timeScalePitch, effect.pitch,
+            effect.important};
     source.Object()->SetPosition(place ? place->Position() : Vec3(0));
     source.spatial = place != nullptr;
     source.minDistance = effect.minDistance;

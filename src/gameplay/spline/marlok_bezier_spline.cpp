@@ -19,7 +19,9 @@ KERFU_COMPONENT(MarlokBezierSpline);
 KERFU_COMPONENT(MarlokBezierSplineHandle);
 
 void MarlokBezierSpline::Node::Declare(Fields<Node>& type) {
-    type.Field("position", &Node::position).Field("ctrlPos", &Node::ctrlPos).Field("roll", &Node::roll);
+    type.Field("position", &Node::position)
+        .Field("ctrlPos", &Node::ctrlPos)
+        .Field("roll", &Node::roll);
 }
 
 void MarlokBezierSpline::Declare(Fields<MarlokBezierSpline>& type) {

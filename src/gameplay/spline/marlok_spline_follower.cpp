@@ -19,7 +19,8 @@ void MarlokSplineFollower::OnCreate() {
 }
 
 void MarlokSplineFollower::OnUpdate() {
-    segment = spline->GetSegmentAtDistance(speed * Time::Delta(), segmentT, wrap, segment, segmentT);
+    segment =
+        spline->GetSegmentAtDistance(speed * Time::Delta(), segmentT, wrap, segment, segmentT);
     const float t = spline->GetSmoothT(segment, segmentT);
     Object()->SetPosition(spline->GetPosition(segment, t));
     Object()->SetLocalRotation(

@@ -29,7 +29,9 @@ Sound Crackle(float hertz) {
 }
 
 Sound Clink(float hertz) {
-    return Ping(hertz, 0.22f).Add(Ping(hertz * 1.51f, 0.16f), 0.6f).Add(Ping(hertz * 2.32f, 0.08f), 0.4f);
+    return Ping(hertz, 0.22f)
+        .Add(Ping(hertz * 1.51f, 0.16f), 0.6f)
+        .Add(Ping(hertz * 2.32f, 0.08f), 0.4f);
 }
 
 Sound Scatter(Sound (*grain)(float), int count, float seconds, Vec2 hertzRange, int seed) {
@@ -38,7 +40,8 @@ Sound Scatter(Sound (*grain)(float), int count, float seconds, Vec2 hertzRange, 
     for (int i = 0; i < count; ++i) {
         const float hertz = random.Range(hertzRange.x, hertzRange.y);
         const float gain = random.Range(0.25f, 1);
-        sound.Add(grain(hertz), gain, seconds * (static_cast<float>(i) + random.Range(0, 1)) / count);
+        sound.Add(grain(hertz), gain,
+                  seconds * (static_cast<float>(i) + random.Range(0, 1)) / count);
     }
     return sound;
 }
@@ -54,7 +57,8 @@ void AddSound(Cookbook& book, const std::string& name, std::function<Sound()> ma
 }
 
 void AddVariants(Cookbook& book, const std::string& name, int count, Sound (*make)(int)) {
-    for (int i = 0; i < count; ++i) AddSound(book, name + std::to_string(i), [=] { return make(i); });
+    for (int i = 0; i < count; ++i)
+        AddSound(book, name + std::to_string(i), [=] { return make(i); });
 }
 
 }  // namespace kerfu::content

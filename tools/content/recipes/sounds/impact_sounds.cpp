@@ -21,9 +21,12 @@ Sound DustPuff(int variant) {
 Sound Boing(int variant) {
     const float hertz = 150 + 24.0f * variant;
     const auto spring = [=](float t) {
-        return hertz * (1.7f - 0.9f * std::exp(-t * 14) + 0.3f * std::exp(-t * 5) * std::sin(TAU * 17 * t));
+        return hertz *
+               (1.7f - 0.9f * std::exp(-t * 14) + 0.3f * std::exp(-t * 5) * std::sin(TAU * 17 * t));
     };
-    return Tone(Wave::Saw, 0.42f, spring).LowPass(Slide(1900, 450, 0.3f), 3).Strike(0.004f, 3.5f)
+    return Tone(Wave::Saw, 0.42f, spring)
+        .LowPass(Slide(1900, 450, 0.3f), 3)
+        .Strike(0.004f, 3.5f)
         .Gain(0.7f)
         .Add(Thump(80, 0.14f, variant), 0.9f);
 }
@@ -67,7 +70,10 @@ Sound Splash(int variant) {
 }
 
 Sound Sizzle() {
-    return Hiss(1.4f).HighPass(3500).LowPass(9000).Gain(0.6f)
+    return Hiss(1.4f)
+        .HighPass(3500)
+        .LowPass(9000)
+        .Gain(0.6f)
         .Add(Scatter(Crackle, 90, 1.4f, {1500, 6000}), 0.6f)
         .Strike(0.04f, 2.5f)
         .Add(Bubble(95), 0.7f)
@@ -75,7 +81,8 @@ Sound Sizzle() {
 }
 
 Sound MissileLaunch() {
-    return Rumble(1.1f, Slide(500, 3500, 0.7f)).Drive(2)
+    return Rumble(1.1f, Slide(500, 3500, 0.7f))
+        .Drive(2)
         .Add(Tone(Wave::Triangle, 1.1f, {{0, 500}, {1.1f, 1900}}), 0.25f)
         .Strike(0.05f, 2.5f)
         .Add(Thump(70, 0.25f));

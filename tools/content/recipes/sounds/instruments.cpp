@@ -20,11 +20,15 @@ Sound Ping(float hertz, float seconds) {
 }
 
 Curve Vibrato(const Curve& hertz, float depth, float rate) {
-    return [=](float t) { return hertz(t) * (1 + depth * Ramp(0, 0.25f, t) * std::sin(TAU * rate * t)); };
+    return [=](float t) {
+        return hertz(t) * (1 + depth * Ramp(0, 0.25f, t) * std::sin(TAU * rate * t));
+    };
 }
 
 Sound Marimba(float hertz, float seconds) {
-    return Ping(hertz, 0.4f + seconds / 2).Add(Ping(hertz * 4, 0.11f), 0.35f).Add(Ping(hertz * 9.2f, 0.03f), 0.12f);
+    return Ping(hertz, 0.4f + seconds / 2)
+        .Add(Ping(hertz * 4, 0.11f), 0.35f)
+        .Add(Ping(hertz * 9.2f, 0.03f), 0.12f);
 }
 
 Sound Bell(float hertz, float seconds) {
@@ -36,11 +40,15 @@ Sound Bell(float hertz, float seconds) {
 }
 
 Sound Kalimba(float hertz, float seconds) {
-    return Ping(hertz, 0.8f + seconds / 2).Add(Ping(hertz * 2, 0.4f), 0.18f).Add(Ping(hertz * 6.27f, 0.06f), 0.16f);
+    return Ping(hertz, 0.8f + seconds / 2)
+        .Add(Ping(hertz * 2, 0.4f), 0.18f)
+        .Add(Ping(hertz * 6.27f, 0.06f), 0.16f);
 }
 
 Sound Ukulele(float hertz, float seconds) {
-    return Section(seconds + 0.16f, hertz, 0.002f).LowPass(Slide(hertz * 9, hertz * 1.6f, 0.13f)).Strike(0.002f, 3.5f);
+    return Section(seconds + 0.16f, hertz, 0.002f)
+        .LowPass(Slide(hertz * 9, hertz * 1.6f, 0.13f))
+        .Strike(0.002f, 3.5f);
 }
 
 Sound Bass(float hertz, float seconds) {
@@ -75,7 +83,10 @@ Sound Kick() {
 }
 
 Sound Snare() {
-    return Hiss(0.17f).BandPass(3200, 0.6f).Strike(0.001f).Add(Tone(Wave::Triangle, 0.1f, Slide(280, 185, 0.04f)).Strike(), 0.6f);
+    return Hiss(0.17f)
+        .BandPass(3200, 0.6f)
+        .Strike(0.001f)
+        .Add(Tone(Wave::Triangle, 0.1f, Slide(280, 185, 0.04f)).Strike(), 0.6f);
 }
 
 Sound Shaker() {
@@ -84,7 +95,8 @@ Sound Shaker() {
 
 Sound Cymbal() {
     Sound metal = Hiss(1.5f, 2);
-    for (const float hertz : {411.0f, 609.0f, 739.0f, 1045.0f}) metal.Add(Tone(Wave::Square, 1.5f, hertz), 0.3f);
+    for (const float hertz : {411.0f, 609.0f, 739.0f, 1045.0f})
+        metal.Add(Tone(Wave::Square, 1.5f, hertz), 0.3f);
     return metal.HighPass(4500).LowPass(11000).Strike();
 }
 

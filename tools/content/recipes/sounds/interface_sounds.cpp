@@ -15,7 +15,10 @@ Sound Toggle(const char* first, const char* second) {
 
 Sound Refusal() {
     const auto buzz = [](float hertz, float seconds) {
-        return Tone(Wave::Square, seconds, hertz).Add(Tone(Wave::Saw, seconds, hertz * 1.06f), 0.6f).LowPass(900).Fade(0.005f, 0.04f);
+        return Tone(Wave::Square, seconds, hertz)
+            .Add(Tone(Wave::Saw, seconds, hertz * 1.06f), 0.6f)
+            .LowPass(900)
+            .Fade(0.005f, 0.04f);
     };
     return buzz(175, 0.1f).Add(buzz(139, 0.2f), 1, 0.13f);
 }
@@ -23,7 +26,9 @@ Sound Refusal() {
 Sound Coin(int variant) {
     constexpr std::array NOTES{std::pair{"C6", "F6"}, std::pair{"D6", "A6"}, std::pair{"F6", "C7"}};
     const auto [first, second] = NOTES.at(variant);
-    return Arpeggio(Bell, {first, second}, 0.055f).Add(Clink(4200 + 300.0f * variant), 0.3f).Strike(0.001f, 2);
+    return Arpeggio(Bell, {first, second}, 0.055f)
+        .Add(Clink(4200 + 300.0f * variant), 0.3f)
+        .Strike(0.001f, 2);
 }
 
 Sound CoinsSpent() {
@@ -34,7 +39,8 @@ Sound CoinsSpent() {
 
 Sound MediumAward() {
     return Arpeggio(Bell, {"F5", "A5", "C6", "F6", "A6", "C7"}, 0.07f)
-        .Add(Brass(Hertz(NoteNumber("F4")), 0.5f).Add(Brass(Hertz(NoteNumber("C5")), 0.5f)), 0.4f, 0.21f)
+        .Add(Brass(Hertz(NoteNumber("F4")), 0.5f).Add(Brass(Hertz(NoteNumber("C5")), 0.5f)), 0.4f,
+             0.21f)
         .Add(Sparkle(0.8f), 0.3f, 0.3f)
         .Reverb(0.25f, 0.9f);
 }
@@ -81,12 +87,18 @@ Sound Egg() {
 }
 
 Sound EggCrack() {
-    return Scatter(Crackle, 9, 0.16f, {1500, 4500}, 3).Add(Woodblock(620), 0.7f).Add(Bubble(330), 0.9f, 0.14f);
+    return Scatter(Crackle, 9, 0.16f, {1500, 4500}, 3)
+        .Add(Woodblock(620), 0.7f)
+        .Add(Bubble(330), 0.9f, 0.14f);
 }
 
 const Chapter CHAPTER([](Cookbook& book) {
-    AddSound(book, "Forward", [] { return Arpeggio(Marimba, {"F5", "C6"}, 0.07f).Add(Bubble(420), 0.5f); });
-    AddSound(book, "Back", [] { return Arpeggio(Marimba, {"C5", "F4"}, 0.07f).Add(Woodblock(500), 0.4f); });
+    AddSound(book, "Forward", [] {
+        return Arpeggio(Marimba, {"F5", "C6"}, 0.07f).Add(Bubble(420), 0.5f);
+    });
+    AddSound(book, "Back", [] {
+        return Arpeggio(Marimba, {"C5", "F4"}, 0.07f).Add(Woodblock(500), 0.4f);
+    });
     AddSound(book, "Error", Refusal);
     AddSound(book, "Click", [] { return Woodblock(1250).Add(Crackle(3000), 0.4f); });
     AddSound(book, "Select", [] { return Bubble(480).Add(Marimba(880, 0).Strike(), 0.7f, 0.02f); });
@@ -99,7 +111,9 @@ const Chapter CHAPTER([](Cookbook& book) {
 
     AddVariants(book, "Coin", 3, Coin);
     AddSound(book, "CoinsSpent", CoinsSpent);
-    AddSound(book, "AwardSmall", [] { return Arpeggio(Bell, {"A5", "C6", "F6"}, 0.06f).Add(Sparkle(0.3f), 0.2f, 0.1f); });
+    AddSound(book, "AwardSmall", [] {
+        return Arpeggio(Bell, {"A5", "C6", "F6"}, 0.06f).Add(Sparkle(0.3f), 0.2f, 0.1f);
+    });
     AddSound(book, "AwardMedium", MediumAward);
     AddSound(book, "ShieldOn", ShieldUp);
     AddSound(book, "ShieldOff", ShieldDown);
@@ -108,10 +122,15 @@ const Chapter CHAPTER([](Cookbook& book) {
     AddSound(book, "Stamina", Stamina);
     AddSound(book, "Egg", Egg);
     AddSound(book, "GliderPickup", [] {
-        return Arpeggio(Flute, {"F5", "A5", "C6", "F6"}, 0.07f).Add(Whoosh(0.6f, {{0, 500}, {0.6f, 3500}}), 0.7f).Reverb(0.3f, 0.8f);
+        return Arpeggio(Flute, {"F5", "A5", "C6", "F6"}, 0.07f)
+            .Add(Whoosh(0.6f, {{0, 500}, {0.6f, 3500}}), 0.7f)
+            .Reverb(0.3f, 0.8f);
     });
     AddSound(book, "MissilePickup", [] {
-        return Clink(700).Add(Thump(140, 0.1f)).Add(Clink(950), 1, 0.11f).Add(Arpeggio(Brass, {"D4", "A4", "D5"}, 0.09f), 0.9f, 0.18f);
+        return Clink(700)
+            .Add(Thump(140, 0.1f))
+            .Add(Clink(950), 1, 0.11f)
+            .Add(Arpeggio(Brass, {"D4", "A4", "D5"}, 0.09f), 0.9f, 0.18f);
     });
 });
 

@@ -15,14 +15,18 @@ void AddFill(Score& score, int bar) {
 /// The chase: the tune twice, a broad middle, and a drum break that winds it up again.
 Stereo MainTheme() {
     const std::string opening =
-        "D5 . D5 E5 F5 - D5 . | A5 - F5 A5 G5 F5 E5 D5 | C5 . C5 D5 E5 - C5 . | G5 - E5 G5 F5 E5 D5 C5 | ";
+        "D5 . D5 E5 F5 - D5 . | A5 - F5 A5 G5 F5 E5 D5 | C5 . C5 D5 E5 - C5 . | G5 - E5 G5 F5 E5 "
+        "D5 C5 | ";
     const std::string question =
-        "Bb4 . Bb4 C5 D5 - F5 . | Bb5 - A5 G5 F5 - D5 . | E5 . A4 . C#5 . E5 . | A5 - G5 F5 E5 - . .";
+        "Bb4 . Bb4 C5 D5 - F5 . | Bb5 - A5 G5 F5 - D5 . | E5 . A4 . C#5 . E5 . | A5 - G5 F5 E5 - . "
+        ".";
     const std::string answer =
-        "Bb4 . D5 F5 Bb5 - A5 G5 | A5 - E5 G5 F5 E5 C#5 E5 | D5 - . A4 D5 . F5 . | D5 - - . . C5 D5 E5";
+        "Bb4 . D5 F5 Bb5 - A5 G5 | A5 - E5 G5 F5 E5 C#5 E5 | D5 - . A4 D5 . F5 . | D5 - - . . C5 "
+        "D5 E5";
     const std::string middle =
         "F5 - - A5 C6 - A5 - | G5 - - E5 C5 - E5 G5 | F5 - - A5 D6 - A5 - | C6 - - A5 E5 - - . | "
-        "D5 - F5 - Bb5 - A5 G5 | A5 - F5 - C5 - F5 A5 | G5 - Bb5 - D6 - Bb5 G5 | A5 - - - C#6 - - .";
+        "D5 - F5 - Bb5 - A5 G5 | A5 - F5 - C5 - F5 A5 | G5 - Bb5 - D6 - Bb5 G5 | A5 - - - C#6 - - "
+        ".";
     const std::string calls =
         "G4 . G4 Bb4 . D5 - . | . . . . . . . . | F4 . F4 A4 . D5 - . | . . . . . . . . | "
         "F4 . F4 Bb4 . D5 - . | F5 - D5 - Bb4 - D5 - | E5 . E5 . E5 . E5 . | A4 B4 C#5 D5 E5 - . .";
@@ -83,7 +87,8 @@ Stereo GlideTheme() {
 /// A slow shuffle by the fire.
 Stereo CaveTheme() {
     const std::string tune =
-        "A4 C5 . F5 - . A5 G5 | F5 - D5 . . A4 D5 F5 | G5 - F5 D5 . Bb4 . D5 | C5 - - . . . G4 Bb4 | "
+        "A4 C5 . F5 - . A5 G5 | F5 - D5 . . A4 D5 F5 | G5 - F5 D5 . Bb4 . D5 | C5 - - . . . G4 Bb4 "
+        "| "
         "A4 C5 . F5 - . A5 C6 | A5 - F5 . . D5 F5 A5 | G5 - Bb5 A5 G5 . E5 . | F5 - - . . . . .";
     const std::string bridge =
         "D5 - - F5 Bb5 - A5 - | A5 - - G5 F5 - C5 - | Bb4 - D5 - G5 - F5 - | E5 - - - A4 - - . | "

@@ -47,7 +47,8 @@ std::vector<int> ChordPitches(const std::string& chord, const std::string& step)
 
 }  // namespace
 
-Score::Score(float beatsPerMinute, float swing) : eighthSeconds(30 / beatsPerMinute), swing(swing) {}
+Score::Score(float beatsPerMinute, float swing)
+    : eighthSeconds(30 / beatsPerMinute), swing(swing) {}
 
 void Score::Melody(const Player& player, int bar, const std::string& notes) {
     Line(player, bar, notes, [](const std::string& word) { return std::vector{NoteNumber(word)}; });
@@ -56,7 +57,8 @@ void Score::Melody(const Player& player, int bar, const std::string& notes) {
 void Score::Accompany(const Player& player, int bar, const std::string& chords,
                       const std::string& figure) {
     for (const std::string& chord : Words(chords)) {
-        Line(player, bar++, figure, [&](const std::string& step) { return ChordPitches(chord, step); });
+        Line(player, bar++, figure,
+             [&](const std::string& step) { return ChordPitches(chord, step); });
     }
 }
 

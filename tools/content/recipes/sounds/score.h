@@ -23,11 +23,13 @@ public:
 
     /// A line of notes such as "D5 . F5 - A5 - - . | ...".
     void Melody(const Player& player, int bar, const std::string& notes);
-    /// Plays a bar's `figure` on each of the chords ("Dm C Bb A", one to a bar). In the figure 1, 3,
-    /// 5, 8, 10 and 12 are steps above the root, and "x" is the whole chord.
-    void Accompany(const Player& player, int bar, const std::string& chords, const std::string& figure);
+    /// Plays a bar's `figure` on each of the chords ("Dm C Bb A", one to a bar). In the figure 1,
+    /// 3, 5, 8, 10 and 12 are steps above the root, and "x" is the whole chord.
+    void Accompany(const Player& player, int bar, const std::string& chords,
+                   const std::string& figure);
     /// Repeats a bar of sixteenths in which "x" is a hit and "o" a soft one.
-    void Drum(const Sound& drum, float gain, float pan, int bar, int bars, std::string_view pattern);
+    void Drum(const Sound& drum, float gain, float pan, int bar, int bars,
+              std::string_view pattern);
 
     /// The finished piece in a room, peaking at `level`. With `loopBars`, what rings on after
     /// them wraps to the start.

@@ -1,0 +1,114 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/audio/wav.h"
+#include "engine/base/binary_reader.h"
+#include "support/game_test.h"
+
+namespace kerfu {
+namespace {
+
+class AudioTest : public GameTest {
+public:
+    /// A source that loops four seconds of steady noise.
+    static SoundSource* Noise() {
+        return Spawn(R"({"SoundSource": {"clip": "Sounds/Loops/Rocket", "loop": true,
+                                         "playOnEnable": true}})")
+            ->Get<SoundSource>();
+    }
+
+    /// The mean level, left and right, of a quarter of a second once the mix has settled.
+    static Vec2 Listen() {
+        RunFor(0.25f);
+        const size_t before = Audio::RecordedWav().size();
+        RunFor(0.25f);
+        const Bytes wav = Audio::RecordedWav();
+        BinaryReader reader(ByteView(wav).subspan(before));
+        const auto frames = static_cast<float>(reader.Remaining() / 4);
+        Vec2 sum(0);
+        for (int side = 0; reader.Remaining() > 0; side = 1 - side) {
+            sum[side] += std::abs(reader.Read<int16_t>() / 32768.0f);
+        }
+        return sum / frames;
+    }
+
+    static constexpr float SILENT = 0.0005f;
+};
+
+TEST_F(AudioTest, WithoutADeviceSourcesKeepTimeByTheirPitch) {
+    SoundSource* source = Noise();
+    RunFor(5);
+    EXPECT_NEAR(source->Position(), 1, 0.05f);
+
+    source->loop = false;
+    source->pitch = 0;
+    RunFor(5);
+    EXPECT_NEAR(source->Position(), 1, 0.05f);
+
+    source->pitch = 2;
+    RunFor(1.4f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->Object()->SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, PositionalSoundIsHeardFromItsSideAndFadesWithDistance) {
+    Audio::OpenRecording();
+    SceneObject* ears = Spawn(R"({"position": [0, 0, 500], "SoundListener": {}})");
+    SoundSource* source = Noise();
+    source->spatial = true;
+    source->Object()->SetPosition({8, 0, 500});
+    const Vec2 near = Listen();
+    EXPECT_GT(near.y, near.x * 2);
+
+    ears->SetRotation(FromEuler({0, 180, 0}));
+    const Vec2 turned = Listen();
+    EXPECT_GT(turned.x, turned.y * 2);
+
+    source->Object()->SetPosition({30, 0, 500});
+    EXPECT_NEAR(Listen().x, turned.x / 2, turned.x / 8);
+    source->Object()->SetPosition({51, 0, 500});
+    EXPECT_LT(Listen().x, SILENT);
+}
+
+TEST_F(AudioTest, TheMixFollowsMasterVolumePitchAndLifetime) {
+    Audio::OpenRecording();
+    SoundSource* source = Noise();
+    EXPECT_GT(Listen().x, 0.05f);
+
+    Audio::SetMasterVolume(0);
+    EXPECT_LT(Listen().x, SILENT);
+    Audio::SetMasterVolume(1);
+
+    source->pitch = 0;
+    EXPECT_LT(Listen().x, SILENT);
+    source->pitch = 1;
+    EXPECT_GT(Listen().x, 0.05f);
+
+    source->Object()->Destroy();
+    EXPECT_LT(Listen().x, SILENT);
+    EXPECT_NEAR(SoundClip(Audio::RecordedWav()).Duration(), 2.5f, 0.05f);
+}
+
+TEST(Wav, RefusesDamagedFiles) {
+    const Bytes samples(8, 1);
+    const Bytes good = Wav{2, 8000, samples}.Encode();
+    EXPECT_EQ(Wav::Decode(good).samples.size(), 8u);
+
+    for (size_t length = 0; length < good.size(); ++length) {
+        EXPECT_THROW(Wav::Decode(ByteView(good).first(length)), FormatError) << length;
+    }
+    // The signature, encoding, channels, bits in a sample, and size of the samples.
+    for (const size_t field : {0, 20, 22, 34, 40}) {
+        Bytes bad = good;
+        bad[field] = 3;
+        EXPECT_THROW(Wav::Decode(bad), FormatError) << field;
+    }
+}
+
+}  // namespace
+}  // namespace kerfu
