@@ -1,0 +1,3 @@
+// Unlit under a name that makes its materials blend.
+
+#include Unlit

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kerfu {
+
+class Material;
+class Texture;
+
+/// Shaders see these as aPosition, aColor, aUv0 and aUv1.
+struct DrawVertex {
+    Vec3 position{0};
+    Color32 color{255, 255, 255, 255};
+    Vec4 uv0{0};
+    Vec4 uv1{0};
+};
+
+/// A run of a draw list's indices that shares its state. The pointers must outlive the draw.
+struct DrawBatch {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    /// Bound as _MainTex; null leaves the material's own, or white.
+    Texture* texture = nullptr;
+    /// Null draws vertex colour times texture, alpha-blended, from both sides.
+    const Material* material = nullptr;
+    /// Clips to this rectangle of the list's own x and y (its bounding box on the screen).
+    std::optional<Rect> scissor;
+};
+
+/// Geometry that its maker has batched already; it is drawn in order and streamed anew each time.
+struct DrawList {
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<DrawBatch> batches;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+} // namespace kerfu

@@ -1,0 +1,113 @@
+#include "engine/render/gl/camera_pass.h"
+
+#include "engine/base/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_source.h"
+#include "engine/render/light.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+
+namespace kerfu::gl {
+namespace {
+
+/// The six planes around what a camera sees, facing inwards.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection) {
+        const Mat4 rows = glm::transpose(viewProjection);
+        for (int i = 0; i < 6; ++i) planes[i] = rows[3] + rows[i / 2] * (i % 2 ? 1.0f : -1.0f);
+    }
+
+    bool Touches(const Bounds& bounds) const {
+        const Vec4 center(bounds.Center(), 1);
+        const Vec3 extents = bounds.Extents();
+        return std::ranges::all_of(planes, [&](const Vec4& plane) {
+            return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0;
+        });
+    }
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+std::vector<Light*> LightsFor(const Camera& camera) {
+    std::vector<Light*> lights = Light::All();
+    std::erase_if(lights, [&](Light* light) { return !(light->layers.bits & camera.layers.bits); });
+    std::ranges::stable_sort(lights, {}, [&](const Light* light) {
+        if (light->kind == Light::Kind::Directional) return -light->intensity;
+        return glm::distance(light->Object()->Position(), camera.Object()->Position()) / light->range;
+    });
+    if (lights.size() > PassState::MAX_LIGHTS) lights.resize(PassState::MAX_LIGHTS);
+    return lights;
+}
+
+PassState StateFor(const Camera& camera, std::span<Light* const> lights) {
+    const Rect pixels = camera.PixelRect();
+    const Mat4 view = camera.ViewMatrix();
+    const Mat4 projection = camera.ProjectionMatrix();
+    PassState state{.viewProjection = projection * view,
+                    .clipToWorld = glm::inverse(projection * Mat4(Mat3(view))),
+                    .viewport = {pixels.x, pixels.y, pixels.width, pixels.height},
+                    .cameraPosition = camera.Object()->Position()};
+    for (size_t i = 0; i < lights.size(); ++i) {
+        const Light& light = *lights[i];
+        state.lightPositions[i] = light.kind == Light::Kind::Directional
+                                      ? Vec4(-light.Object()->Forward(), 0)
+                                      : Vec4(light.Object()->Position(), 1 / light.range);
+        state.lightColors[i] = light.color.Rgb() * light.intensity;
+    }
+    return state;
+}
+
+} // namespace
+
+void CameraPass::Draw(const Camera& camera, const std::function<void()>& bindSurface) {
+    if (camera.PixelRect().width < 1 || camera.PixelRect().height < 1) return;
+    for (LodGroup* group : LodGroup::All()) group->ChooseLevel(camera);
+    const std::vector<Light*> lights = LightsFor(camera);
+    PassState state = StateFor(camera, lights);
+    shadowMap.Draw(painter, camera, lights, state);
+    Collect(camera, state.viewProjection);
+
+    bindSurface();
+    painter.BeginPass(state);
+    const Material* sky = RenderSettings::Current().skybox.get();
+    if (camera.clear != Camera::Clear::Sky || (sky && !sky->HasCube())) sky = nullptr;
+    const Color background = camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, background.a);
+    const bool keepColor = camera.clear == Camera::Clear::Depth;
+    glClear(GL_DEPTH_BUFFER_BIT | (keepColor ? 0 : GL_COLOR_BUFFER_BIT));
+    painter.Draw(queue.solid);
+    if (sky) painter.DrawSky(*sky);
+    painter.Draw(queue.seeThrough);
+}
+
+void CameraPass::Collect(const Camera& camera, const Mat4& viewProjection) {
+    const Frustum frustum(viewProjection);
+    const Vec3 eye = camera.Object()->Position();
+    queue.Clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (renderer->hiddenByLod || !camera.SeesLayer(renderer->Object()->Layer()) ||
+            renderer->castShadows == Renderer::ShadowCasting::ShadowsOnly) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        if (bounds.IsEmpty() || !frustum.Touches(bounds)) continue;
+        renderer->lastSeenFrame = Time::FrameCount();
+        queue.distance = glm::distance(bounds.Center(), eye);
+        queue.shadowed = renderer->receiveShadows &&
+                         renderer->castShadows == Renderer::ShadowCasting::Off &&
+                         shadowMap.MayFallOn(bounds);
+        renderer->Submit(queue, camera);
+    }
+    for (DrawSource* source : DrawSource::All()) {
+        const auto submission = source->SubmitToCamera(camera);
+        if (!submission) continue;
+        queue.distance = glm::distance(Vec3(submission->transform[3]), eye);
+        queue.AddList(*submission->list, submission->transform, submission->order);
+    }
+    queue.Sort();
+}
+
+} // namespace kerfu::gl

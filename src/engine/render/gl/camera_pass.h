@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/gl/shadow_map.h"
+
+namespace kerfu::gl {
+
+/// Draws what one camera sees: shadows, solid things, the sky, then see-through things.
+class CameraPass {
+public:
+    explicit CameraPass(Painter& painter) : painter(painter) {}
+
+    /// `bindSurface` binds the framebuffer that the picture goes to.
+    void Draw(const Camera& camera, const std::function<void()>& bindSurface);
+
+private:
+    void Collect(const Camera& camera, const Mat4& viewProjection);
+
+    Painter& painter;
+    ShadowMap shadowMap;
+    DrawQueue queue;
+};
+
+} // namespace kerfu::gl

@@ -1,0 +1,204 @@
+#include "engine/render/gl/painter.h"
+
+#include "engine/base/time.h"
+#include "engine/render/gl/material_binding.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_settings.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kerfu::gl {
+namespace {
+
+/// Shader time wraps here, before single precision makes animation jerky.
+constexpr float TIME_PERIOD = 3600;
+
+const Material& SpriteMaterial() {
+    static const Material material = [] {
+        Material sprite("Sprite");
+        sprite.blend = Material::Blend::Alpha;
+        sprite.twoSided = true;
+        return sprite;
+    }();
+    return material;
+}
+
+bool CanShareDraw(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material &&
+           a.shadowed == b.shadowed && a.mirrored == b.mirrored;
+}
+
+template <class T> void Stream(GLenum target, const std::vector<T>& values) {
+    glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(),
+                 GL_STREAM_DRAW);
+}
+
+} // namespace
+
+Painter::Painter() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(listArray);
+    glBindBuffer(GL_ARRAY_BUFFER, listVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, listIndices);
+    const auto describe = [](Attribute attribute, GLint size, GLenum type, GLsizeiptr offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(DrawVertex),
+                              BufferOffset(offset));
+    };
+    describe(POSITION, 3, GL_FLOAT, offsetof(DrawVertex, position));
+    describe(COLOR, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
+    describe(UV0, 4, GL_FLOAT, offsetof(DrawVertex, uv0));
+    describe(UV1, 4, GL_FLOAT, offsetof(DrawVertex, uv1));
+}
+
+void Painter::BeginPass(const PassState& state) {
+    pass = state;
+    bound = {};
+    glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    Clip(std::nullopt, Mat4(1));
+    (pass.depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // What meshes without these streams read.
+    glVertexAttrib4f(COLOR, 1, 1, 1, 1);
+    glVertexAttrib3f(NORMAL, 0, 1, 0);
+}
+
+void Painter::Draw(std::span<const DrawItem> items) {
+    if (items.empty()) return;
+    UploadTransforms(items);
+    for (size_t first = 0, end = 1; first < items.size(); first = end++) {
+        const DrawItem& item = items[first];
+        if (item.list) {
+            DrawBatches(item);
+            continue;
+        }
+        while (end < items.size() && CanShareDraw(item, items[end])) ++end;
+        DrawInstances(item, static_cast<GLsizeiptr>(first), static_cast<GLsizei>(end - first));
+    }
+}
+
+void Painter::DrawSky(const Material& material) {
+    UseMaterial(material, nullptr, false);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    bound = {};
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+}
+
+void Painter::UploadTransforms(std::span<const DrawItem> items) {
+    transformRows.clear();
+    for (const DrawItem& item : items) transformRows.emplace_back(glm::transpose(item.transform));
+    glBindBuffer(GL_ARRAY_BUFFER, transforms);
+    Stream(GL_ARRAY_BUFFER, transformRows);
+}
+
+void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count) {
+    UseMaterial(*item.material, nullptr, item.shadowed);
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    const MeshBuffers::Range range = Bind(*item.mesh).subMeshes[item.subMesh];
+    glBindBuffer(GL_ARRAY_BUFFER, transforms);
+    constexpr GLsizei ROW_SIZE = sizeof(Vec4);
+    for (GLuint row = 0; row < 3; ++row) {
+        glEnableVertexAttribArray(MODEL_ROW + row);
+        glVertexAttribDivisor(MODEL_ROW + row, 1);
+        glVertexAttribPointer(MODEL_ROW + row, 4, GL_FLOAT, GL_FALSE, 3 * ROW_SIZE,
+                              BufferOffset((first * 3 + row) * ROW_SIZE));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                            BufferOffset(range.byteOffset), count);
+    triangles += range.indexCount / 3 * count;
+    ++drawCalls;
+}
+
+void Painter::DrawBatches(const DrawItem& item) {
+    glBindVertexArray(listArray);
+    glBindBuffer(GL_ARRAY_BUFFER, listVertices);
+    Stream(GL_ARRAY_BUFFER, item.list->vertices);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, item.list->indices);
+    const Mat4 rows = glm::transpose(item.transform);
+    for (int row = 0; row < 3; ++row) glVertexAttrib4fv(MODEL_ROW + row, &rows[row].x);
+    glFrontFace(GL_CW);
+    for (const DrawBatch& batch : item.list->batches) {
+        if (batch.indexCount == 0) continue;
+        UseMaterial(batch.material ? *batch.material : SpriteMaterial(), batch.texture, false);
+        Clip(batch.scissor, item.transform);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * GLsizeiptr{sizeof(uint32_t)}));
+        triangles += static_cast<int>(batch.indexCount / 3);
+        ++drawCalls;
+    }
+    Clip(std::nullopt, item.transform);
+}
+
+void Painter::Clip(const std::optional<Rect>& scissor, const Mat4& transform) const {
+    const Vec2 origin(pass.viewport.x, pass.viewport.y);
+    const Vec2 size(pass.viewport.z, pass.viewport.w);
+    Vec2 low(0);
+    Vec2 high(1);
+    if (scissor) {
+        std::swap(low, high);
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            const Vec2 point =
+                scissor->Min() + corner * scissor->Size();
+            const Vec4 clip = pass.viewProjection * transform * Vec4(point, 0, 1);
+            const float w = std::max(clip.w, std::numeric_limits<float>::epsilon());
+            const Vec2 inView = glm::clamp(Vec2(clip) / w * 0.5f + 0.5f, 0.0f, 1.0f);
+            low = glm::min(low, inView);
+            high = glm::max(high, inView);
+        }
+    }
+    const glm::ivec2 from(glm::round(origin + low * size));
+    const glm::ivec2 to(glm::round(origin + high * size));
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool shadowed) {
+    const BoundMaterial wanted{&material, mainTexture, shadowed};
+    if (bound == wanted) return;
+    bound = wanted;
+    const auto slot = material.textures.find(Material::MAIN_TEXTURE);
+    const bool textured = mainTexture || (slot != material.textures.end() && slot->second.texture);
+    const unsigned features =
+        (shadowed ? ShaderProgram::SHADOWS : 0u) | (textured ? ShaderProgram::TEXTURED : 0u);
+    const ShaderProgram& program =
+        programs.try_emplace({material.shader, features}, material.shader, features).first->second;
+    program.Use();
+    SetBuiltIns(program, material);
+    SetProperties(program, material, mainTexture, SHADOW_UNIT + 1);
+    SetBlendingAndCulling(material);
+}
+
+void Painter::SetBuiltIns(const ShaderProgram& program, const Material& material) const {
+    const RenderSettings& scene = RenderSettings::Current();
+    const auto at = [&](std::string_view name) { return program.Location(name); };
+    glUniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, &pass.viewProjection[0].x);
+    glUniformMatrix4fv(at("uClipToWorld"), 1, GL_FALSE, &pass.clipToWorld[0].x);
+    glUniform3fv(at("uCameraPosition"), 1, &pass.cameraPosition.x);
+    glUniform1f(at("uTime"), std::fmod(Time::Now(), TIME_PERIOD));
+
+    const bool fogged = scene.fog && material.fog && scene.fogEnd > scene.fogStart;
+    glUniform2f(at("uFogRange"), scene.fogStart, fogged ? 1 / (scene.fogEnd - scene.fogStart) : 0);
+    // Added light fades to nothing in the distance, not to the colour of the air.
+    const Vec3 fog = material.blend == Material::Blend::Additive ? Vec3(0) : scene.fogColor.Rgb();
+    glUniform3fv(at("uFogColor"), 1, &fog.x);
+
+    const Vec3 ambient[] = {scene.ambientSkyColor.Rgb(), scene.ambientEquatorColor.Rgb(),
+                            scene.ambientGroundColor.Rgb()};
+    glUniform3fv(at("uAmbient"), 3, &ambient[0].x);
+    glUniform4fv(at("uLightPosition"), PassState::MAX_LIGHTS, &pass.lightPositions[0].x);
+    glUniform3fv(at("uLightColor"), PassState::MAX_LIGHTS, &pass.lightColors[0].x);
+
+    glUniformMatrix4fv(at("uShadowMatrix"), 1, GL_FALSE, &pass.shadowMatrix[0].x);
+    glUniform3fv(at("uShadowTint"), 1, &pass.shadowTint.x);
+    glUniform1i(at("uShadowMap"), SHADOW_UNIT);
+}
+
+} // namespace kerfu::gl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/shader_program.h"
+
+#include <array>
+#include <map>
+
+namespace kerfu::gl {
+
+/// What all draws of one pass share: the built-in uniforms of Shaders/Common.glsl.
+struct PassState {
+    static constexpr int MAX_LIGHTS = 4;
+
+    Mat4 viewProjection{1};
+    /// From clip space to a direction in the world, for the sky.
+    Mat4 clipToWorld{1};
+    /// x, y, width and height in pixels of the bound framebuffer.
+    glm::ivec4 viewport{0};
+    Vec3 cameraPosition{0};
+    bool depthTest = true;
+    std::array<Vec4, MAX_LIGHTS> lightPositions{};
+    std::array<Vec3, MAX_LIGHTS> lightColors{};
+    Mat4 shadowMatrix{1};
+    Vec3 shadowTint{1};
+};
+
+/// Turns draw items into calls of the graphics device.
+class Painter {
+public:
+    /// The shadow map stays bound to this texture unit; materials use the ones above it.
+    static constexpr GLint SHADOW_UNIT = 0;
+
+    Painter();
+
+    void BeginPass(const PassState& state);
+    /// Draws in the given order; neighbours that differ only in place become one instanced draw.
+    void Draw(std::span<const DrawItem> items);
+    /// Fills what nothing has been drawn on yet.
+    void DrawSky(const Material& material);
+
+    int triangles = 0;
+    int drawCalls = 0;
+
+private:
+    void DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count);
+    void DrawBatches(const DrawItem& item);
+    void UploadTransforms(std::span<const DrawItem> items);
+    void Clip(const std::optional<Rect>& scissor, const Mat4& transform) const;
+    void UseMaterial(const Material& material, Texture* mainTexture, bool shadowed);
+    void SetBuiltIns(const ShaderProgram& program, const Material& material) const;
+
+    PassState pass;
+    std::map<std::pair<std::string, unsigned>, ShaderProgram> programs;
+    std::vector<glm::mat3x4> transformRows;
+    Buffer transforms;
+    VertexArray listArray;
+    Buffer listVertices;
+    Buffer listIndices;
+    VertexArray emptyArray;
+
+    struct BoundMaterial {
+        const Material* material = nullptr;
+        const Texture* mainTexture = nullptr;
+        bool shadowed = false;
+
+        bool operator==(const BoundMaterial&) const = default;
+    } bound;
+};
+
+} // namespace kerfu::gl

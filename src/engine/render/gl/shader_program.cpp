@@ -1,0 +1,92 @@
+#include "engine/render/gl/shader_program.h"
+
+#include "engine/assets/resources.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace kerfu::gl {
+namespace {
+
+constexpr GLsizei MAX_REPORT_LENGTH = 2048;
+
+/// The file's text with each "#include Name" replaced by Shaders/Name.glsl.
+std::string ReadSource(const std::string& path) {
+    constexpr std::string_view INCLUDE = "#include ";
+    auto source = Resources::ReadText(path);
+    if (!source) throw ResourceError(path + ": there is no such shader");
+    for (size_t at = 0; (at = source->find(INCLUDE)) != std::string::npos;) {
+        const std::string line = source->substr(at, source->find('\n', at) - at);
+        source->replace(at, line.size(), ReadSource("Shaders/" + line.substr(INCLUDE.size()) + ".glsl"));
+    }
+    return *source;
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned features) {
+    const std::string source = fmt::format(
+        "#version 300 es\n{}{}{}{}\n#line 1\n{}",
+        stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
+        features & ShaderProgram::SHADOWS ? "#define SHADOWS\n" : "",
+        features & ShaderProgram::TEXTURED ? "#define TEXTURED\n" : "",
+        ReadSource("Shaders/Common.glsl"), ReadSource(path));
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader); // It lives on while it is attached.
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    char report[MAX_REPORT_LENGTH] = "";
+    glGetShaderInfoLog(shader, MAX_REPORT_LENGTH, nullptr, report);
+    throw std::runtime_error(fmt::format("{}: {}", path, report));
+}
+
+} // namespace
+
+ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
+    : program(glCreateProgram()) {
+    const std::string path = "Shaders/" + name + ".glsl";
+    AttachStage(program, GL_VERTEX_SHADER, path, features);
+    AttachStage(program, GL_FRAGMENT_SHADER, path, features);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char report[MAX_REPORT_LENGTH] = "";
+        glGetProgramInfoLog(program, MAX_REPORT_LENGTH, nullptr, report);
+        throw std::runtime_error(fmt::format("{}: {}", path, report));
+    }
+    ListUniforms();
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (contextAlive) glDeleteProgram(program);
+}
+
+GLint ShaderProgram::Location(std::string_view uniform) const {
+    const auto found = std::ranges::find(builtIns, uniform, &Uniform::name);
+    return found == builtIns.end() ? -1 : found->location;
+}
+
+void ShaderProgram::ListUniforms() {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char text[128] = "";
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, i, sizeof text, nullptr, &size, &type, text);
+        const std::string_view name = text;
+        const bool builtIn = text[0] == 'u' && std::isupper(text[1]);
+        (builtIn ? builtIns : properties)
+            .push_back({std::string(name.substr(0, name.find('['))),
+                        glGetUniformLocation(program, text), type});
+    }
+}
+
+} // namespace kerfu::gl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/render/gl/device.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kerfu::gl {
+
+/// One variant of a file in resources/Shaders, compiled and linked.
+class ShaderProgram {
+public:
+    /// Each is a #define that the shader may test.
+    enum Feature : unsigned { SHADOWS = 1, TEXTURED = 2 };
+
+    struct Uniform {
+        std::string name;
+        GLint location;
+        GLenum type;
+    };
+
+    /// Throws std::runtime_error with the file's name and the compiler's report.
+    ShaderProgram(const std::string& name, unsigned features);
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    void Use() const { glUseProgram(program); }
+    /// -1, which the device ignores, for a uniform that the shader doesn't use.
+    GLint Location(std::string_view uniform) const;
+    /// The uniforms that materials and global colours fill: all but the renderer's own "uName".
+    std::span<const Uniform> Properties() const { return properties; }
+
+private:
+    void ListUniforms();
+
+    GLuint program;
+    std::vector<Uniform> builtIns;
+    std::vector<Uniform> properties;
+};
+
+} // namespace kerfu::gl

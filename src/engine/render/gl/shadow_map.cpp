@@ -1,0 +1,109 @@
+#include "engine/render/gl/shadow_map.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+
+namespace kerfu::gl {
+namespace {
+
+/// Texels a side, by RenderQuality::ShadowResolution.
+constexpr int SIZES[] = {128, 256, 512};
+/// Metres. A map drawn tighter than this would make soft shadows hard.
+constexpr float MIN_WIDTH = 12;
+/// The map's rim stays empty, since it is what everything outside the map reads.
+constexpr float RIM_SCALE = 1.06f;
+/// Metres beyond the casters at which objects no longer look for their shadow.
+constexpr float SHADOW_LENGTH = 60;
+
+const Material& DepthMaterial() {
+    static const Material MATERIAL = [] {
+        Material material("Depth");
+        material.twoSided = true;
+        return material;
+    }();
+    return MATERIAL;
+}
+
+} // namespace
+
+void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* const> lights,
+                     PassState& state) {
+    covered = {};
+    const auto sun = std::ranges::find_if(lights, [](const Light* light) {
+        return light->shadows && light->kind == Light::Kind::Directional;
+    });
+    if (sun == lights.end() || RenderQuality::Current().shadows == RenderQuality::Shadows::None) {
+        return;
+    }
+    toLight = glm::translate(glm::mat4_cast(glm::inverse((*sun)->Object()->Rotation())),
+                             -state.cameraPosition);
+    covered = CollectCasters(camera);
+    if (covered.IsEmpty()) return;
+
+    const Vec3 extents = covered.Extents();
+    const Vec3 half(glm::max(Vec2(extents) * RIM_SCALE, MIN_WIDTH / 2), extents.z + 1);
+    const Vec3 low = covered.Center() - half;
+    const Vec3 high = covered.Center() + half;
+    const Mat4 viewProjection =
+        glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toLight;
+    covered.max.z += SHADOW_LENGTH;
+
+    Prepare();
+    painter.BeginPass({.viewProjection = viewProjection, .viewport = {0, 0, size, size}});
+    glClear(GL_DEPTH_BUFFER_BIT);
+    painter.Draw(casters.solid);
+    state.shadowMatrix = ComposeMatrix(Vec3(0.5f), Quat(), Vec3(0.5f)) * viewProjection;
+    state.shadowTint = (*sun)->shadowColor.Rgb();
+}
+
+bool ShadowMap::MayFallOn(const Bounds& worldBounds) const {
+    if (covered.IsEmpty()) return false;
+    const Bounds seen = worldBounds.Transformed(toLight);
+    return glm::all(glm::lessThan(seen.min, covered.max)) &&
+           glm::all(glm::greaterThan(seen.max, covered.min));
+}
+
+Bounds ShadowMap::CollectCasters(const Camera& camera) {
+    const Vec3 eye = camera.Object()->Position();
+    Bounds all;
+    casters.Clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (renderer->castShadows == Renderer::ShadowCasting::Off || renderer->hiddenByLod ||
+            !camera.SeesLayer(renderer->Object()->Layer())) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        if (bounds.IsEmpty() || glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) >
+                                    RenderQuality::Current().shadowDistance) {
+            continue;
+        }
+        all.Include(bounds.Transformed(toLight));
+        renderer->Submit(casters, camera);
+    }
+    for (DrawItem& item : casters.solid) item.material = &DepthMaterial();
+    return all;
+}
+
+void ShadowMap::Prepare() {
+    const RenderQuality& quality = RenderQuality::Current();
+    glActiveTexture(GL_TEXTURE0 + Painter::SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const int wanted = SIZES[static_cast<int>(quality.shadowResolution)];
+    if (std::exchange(size, wanted) != wanted) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    }
+    const GLint filter = quality.shadows == RenderQuality::Shadows::Soft ? GL_LINEAR : GL_NEAREST;
+    SetSampling(GL_TEXTURE_2D, filter, filter, GL_CLAMP_TO_EDGE);
+}
+
+} // namespace kerfu::gl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gl/painter.h"
+
+namespace kerfu {
+class Camera;
+class Light;
+} // namespace kerfu
+
+namespace kerfu::gl {
+
+/// The sun's view of the shadow casters near a camera. Few things cast, so it is fitted tightly
+/// around them: a small map stays sharp, and most receivers can skip the look-up.
+class ShadowMap {
+public:
+    /// Draws the map if any shadow can show, and enters it in the camera's `state`.
+    void Draw(Painter& painter, const Camera& camera, std::span<Light* const> lights,
+              PassState& state);
+
+    bool MayFallOn(const Bounds& worldBounds) const;
+
+private:
+    /// Returns the casters' bounds as the light sees them.
+    Bounds CollectCasters(const Camera& camera);
+    void Prepare();
+
+    DrawQueue casters;
+    Mat4 toLight{1};
+    /// What the map covers, in the light's space; empty while it holds nothing.
+    Bounds covered;
+    int size = 0;
+    TextureObject depth;
+    FramebufferObject framebuffer;
+};
+
+} // namespace kerfu::gl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/gl/device.h"
+#include "engine/render/gpu_copy.h"
+
+#include <vector>
+
+namespace kerfu {
+class CubeTexture;
+class Mesh;
+class Texture;
+} // namespace kerfu
+
+namespace kerfu::gl {
+
+/// A mesh as the device holds it.
+struct MeshBuffers : GpuCopy::Data {
+    struct Range {
+        GLsizeiptr byteOffset;
+        GLsizei indexCount;
+    };
+
+    VertexArray array;
+    Buffer vertices;
+    Buffer indices;
+    std::vector<Range> subMeshes;
+};
+
+template <class Data> Data& DataOf(GpuCopy& copy) {
+    if (!copy.data) copy.data = std::make_unique<Data>();
+    return static_cast<Data&>(*copy.data);
+}
+
+// Each binds the asset, uploading it first when it is new or has changed.
+const MeshBuffers& Bind(Mesh& mesh);
+void Bind(Texture& texture);
+void Bind(CubeTexture& cube);
+
+void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap);
+
+} // namespace kerfu::gl

@@ -1,0 +1,120 @@
+#include "engine/render/graphics.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_source.h"
+#include "engine/render/gl/camera_pass.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_target.h"
+#include "engine/window/screen.h"
+
+namespace kerfu {
+namespace {
+
+/// An overlay may be tilted out of the screen's plane by this many pixels.
+constexpr float OVERLAY_DEPTH = 10000;
+
+struct Device {
+    gl::Painter painter;
+    gl::CameraPass cameraPass{painter};
+    std::optional<gl::Framebuffer> smoothedScreen;
+};
+
+Device* device = nullptr;
+
+/// The multisampled stand-in for the screen; null when edges are not smoothed.
+gl::Framebuffer* SmoothedScreen() {
+    const int samples = RenderQuality::Current().antiAliasing;
+    auto& buffer = device->smoothedScreen;
+    if (buffer && (buffer->samples != samples || buffer->width != Screen::Width() ||
+                   buffer->height != Screen::Height())) {
+        buffer.reset();
+    }
+    if (!buffer && samples > 1) {
+        // Resolving needs the screen's own format.
+        GLint alphaBits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+        buffer.emplace(Screen::Width(), Screen::Height(), samples, alphaBits > 0);
+    }
+    return buffer ? &*buffer : nullptr;
+}
+
+void DrawScreenCameras(std::span<Camera* const> cameras) {
+    const gl::Framebuffer* smoothed = cameras.empty() ? nullptr : SmoothedScreen();
+    const auto bind = [&] { smoothed ? smoothed->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0); };
+    if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
+        cameras[0]->viewport != Rect{0, 0, 1, 1}) {
+        bind();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) device->cameraPass.Draw(*camera, bind);
+    if (smoothed) smoothed->ResolveInto(0);
+}
+
+void DrawOverlays() {
+    DrawQueue queue;
+    for (DrawSource* source : DrawSource::All()) {
+        const auto overlay = source->SubmitOverlay();
+        if (overlay) queue.AddList(*overlay->list, overlay->transform, overlay->order);
+    }
+    queue.Sort();
+    const Vec2 size(Screen::Width(), Screen::Height());
+    device->painter.BeginPass(
+        {.viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH),
+         .viewport = {0, 0, size.x, size.y},
+         .depthTest = false});
+    device->painter.Draw(queue.seeThrough);
+}
+
+} // namespace
+
+void Graphics::Start() {
+    if (device) return;
+    gl::contextAlive = true;
+    device = new Device;
+}
+
+void Graphics::Stop() {
+    delete std::exchange(device, nullptr);
+    gl::contextAlive = false;
+}
+
+void Graphics::DrawFrame() {
+    if (!device || Screen::Width() <= 0 || Screen::Height() <= 0) return;
+    device->painter.triangles = 0;
+    device->painter.drawCalls = 0;
+    std::vector<Camera*> cameras = Camera::All();
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    for (Camera* camera : cameras) DrawToTarget(*camera);
+    std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
+    DrawScreenCameras(cameras);
+    DrawOverlays();
+}
+
+void Graphics::DrawToTarget(Camera& camera) {
+    if (!device || !camera.target) return;
+    device->cameraPass.Draw(camera, [&] { gl::Framebuffer::Of(*camera.target).Bind(); });
+}
+
+std::shared_ptr<Texture> Graphics::ReadScreen() {
+    if (!device) return nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto picture = gl::ReadBoundFramebuffer(Screen::Width(), Screen::Height());
+    for (size_t i = 3; i < picture->pixels.size(); i += 4) picture->pixels[i] = 255;
+    return picture;
+}
+
+Graphics::Stats Graphics::LastStats() {
+    return device ? Stats{device->painter.triangles, device->painter.drawCalls} : Stats{};
+}
+
+std::shared_ptr<Texture> RenderTarget::ReadPixels() {
+    return device ? gl::Framebuffer::Of(*this).Read() : std::make_shared<Texture>(width, height);
+}
+
+} // namespace kerfu

@@ -1,0 +1,31 @@
+#include "engine/render/mesh.h"
+
+namespace kerfu {
+
+void Mesh::Changed() {
+    bounds = {};
+    for (const Vec3& position : positions) bounds.Include(position);
+    gpu.stale = true;
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(positions.size(), Vec3(0));
+    for (const Indices& indices : subMeshes) {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vec3& first = positions[indices[i]];
+            const Vec3 normal =
+                glm::cross(positions[indices[i + 1]] - first, positions[indices[i + 2]] - first);
+            for (size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += normal;
+        }
+    }
+    for (Vec3& normal : normals) normal = normal == Vec3(0) ? UP : glm::normalize(normal);
+    gpu.stale = true;
+}
+
+size_t Mesh::IndexCount() const {
+    size_t count = 0;
+    for (const Indices& indices : subMeshes) count += indices.size();
+    return count;
+}
+
+} // namespace kerfu

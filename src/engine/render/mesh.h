@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+#include "engine/render/gpu_copy.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kerfu {
+
+/// Triangles over parallel vertex streams; a stream is either empty or as long as `positions`.
+/// A triangle (a, b, c) faces along cross(b - a, c - a). Call Changed() after any edit.
+///
+/// Loaded by path: "Models/Coin" is the only mesh of Models/Coin.glb, and "Models/Doll#Head" is
+/// the mesh of its node "Head", in that node's own space.
+class Mesh {
+public:
+    using Indices = std::vector<uint32_t>;
+
+    static std::shared_ptr<Mesh> LoadResource(const std::string& path);
+
+    /// Recomputes the bounds and has the next draw upload the mesh again.
+    void Changed();
+    /// Sets each normal to the area-weighted mean of the faces that share the vertex.
+    void RecalculateNormals();
+    size_t IndexCount() const;
+
+    std::string name;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Color32> colors;
+    std::vector<Vec2> uv0;
+    std::vector<Vec2> uv1;
+    std::vector<Vec2> uv2;
+    std::vector<Indices> subMeshes;
+    Bounds bounds;
+    /// Frees the streams and indices once the device holds them.
+    bool releaseAfterUpload = false;
+
+    GpuCopy gpu;
+};
+
+} // namespace kerfu

@@ -1,0 +1,33 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/fields.h"
+
+namespace kerfu {
+
+KERFU_COMPONENT(MeshRenderer);
+
+MeshRenderer::MeshRenderer() {
+    static const auto LIT = std::make_shared<Material>("Lit");
+    materials = {LIT};
+}
+
+void MeshRenderer::Declare(Fields<MeshRenderer>& type) {
+    type.Extends<Renderer>().Field("mesh", &MeshRenderer::mesh);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return mesh ? mesh->bounds.Transformed(Object()->WorldMatrix()) : Bounds{};
+}
+
+void MeshRenderer::Submit(DrawQueue& queue, const Camera&) {
+    for (size_t i = 0; i < mesh->subMeshes.size(); ++i) {
+        if (const auto& material = SharedMaterial(i)) {
+            queue.AddMesh(*mesh, static_cast<int>(i), *material, Object()->WorldMatrix());
+        }
+    }
+}
+
+} // namespace kerfu
