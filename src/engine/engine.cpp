@@ -8,6 +8,7 @@
 #include "engine/base/workers.h"
 #include "engine/input/devices.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
@@ -39,8 +40,7 @@ void Engine::Simulate(float elapsed) {
 }
 
 bool Engine::Draw() {
-    if (!Window::AcquireContext()) return false;
-    return true;
+    return Graphics::DrawFrame();
 }
 
 void Engine::Shutdown() {
@@ -50,6 +50,7 @@ void Engine::Shutdown() {
     Workers::WaitUntilIdle();
     Audio::Close();
     Devices::Close();
+    Graphics::Close();
     Window::Close();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/workers.h"
 #include "engine/engine.h"
 #include "engine/math/scalar.h"
+#include "engine/render/graphics.h"
 
 namespace kerfu::playtest {
 
@@ -26,7 +27,11 @@ void Session::Frame() {
     FrameRecord record;
     Engine::Simulate(FRAME_SECONDS);
     record.simMs = millisecondsSoFar();
-    if (options.render) Draw();
+    if (options.render) {
+        Draw();
+        record.triangles = Graphics::LastStats().triangles;
+        record.drawCalls = Graphics::LastStats().drawCalls;
+    }
     record.frameMs = millisecondsSoFar();
     frames.push_back(record);
 
@@ -48,6 +53,7 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Session::Draw() {
     if (!Engine::Draw()) throw Failure("this machine can't draw");
+    Graphics::Finish();
 }
 
 }  // namespace kerfu::playtest

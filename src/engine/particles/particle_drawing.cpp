@@ -29,7 +29,7 @@ const Mesh& Chip() {
 
 void AddQuad(DrawList& list, const Vec3& center, const Vec3& right, const Vec3& up, Color32 color) {
     const auto first = static_cast<uint32_t>(list.vertices.size());
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         list.vertices.push_back(
             {center + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), color, Vec4(uv, 0, 0)});
     }
@@ -37,7 +37,8 @@ void AddQuad(DrawList& list, const Vec3& center, const Vec3& right, const Vec3& 
 }
 
 /// Only the faces towards the eye go in, as see-through things don't hide their own backs.
-void AddSolid(DrawList& list, const Mesh& mesh, const Mat4& transform, const Vec3& eye, Color color) {
+void AddSolid(DrawList& list, const Mesh& mesh, const Mat4& transform, const Vec3& eye,
+              Color color) {
     constexpr float SHADE = 0.22f;
     for (const Mesh::Indices& indices : mesh.subMeshes) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -56,7 +57,7 @@ void AddSolid(DrawList& list, const Mesh& mesh, const Mat4& transform, const Vec
     }
 }
 
-} // namespace
+}  // namespace
 
 Mat4 ParticleSystem::ToWorld() const {
     return worldSpace ? Mat4(1) : Object()->WorldMatrix();
@@ -69,7 +70,8 @@ Bounds ParticleSystem::WorldBounds() const {
     bounds = bounds.Transformed(ToWorld());
     float growth = 1;
     for (const Curve::Key& key : sizeOverLife.Keys()) growth = std::max(growth, key.value);
-    const float reach = size.y * growth * (look == Look::Stretched ? std::max(lengthScale, 1.0f) : 1);
+    const float reach =
+        size.y * growth * (look == Look::Stretched ? std::max(lengthScale, 1.0f) : 1);
     return {bounds.min - reach, bounds.max + reach};
 }
 
@@ -88,7 +90,8 @@ void ParticleSystem::Submit(DrawQueue& queue, const Camera& camera) {
         const Vec3 center = MultiplyPoint(toWorld, particle.position);
         const Quat turn = AngleAxis(particle.rotation, particle.spinAxis);
         if (look == Look::Solid) {
-            AddSolid(list, mesh ? *mesh : Chip(), ComposeMatrix(center, turn, Vec3(width)), eye, color);
+            AddSolid(list, mesh ? *mesh : Chip(), ComposeMatrix(center, turn, Vec3(width)), eye,
+                     color);
         } else if (look == Look::Stretched) {
             const Vec3 along = Normalized(Mat3(toWorld) * particle.velocity);
             const Vec3 across = Normalized(glm::cross(along, center - eye));
@@ -102,4 +105,4 @@ void ParticleSystem::Submit(DrawQueue& queue, const Camera& camera) {
     queue.AddList(list, Mat4(1), material->order);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -41,7 +41,7 @@ Launch DrawLaunch(const ParticleSystem& system) {
     return {point * system.radius, Normalized(point)};
 }
 
-} // namespace
+}  // namespace
 
 KERFU_COMPONENT(ParticleSystem);
 
@@ -163,7 +163,8 @@ void ParticleSystem::EmitFor(float seconds) {
     const Vec3 position = Object()->Position();
     const Vec3 wayBack = std::exchange(lastPosition, position) - position;
     for (size_t i = first; worldSpace && i < particles.size(); ++i) {
-        particles[i].position += wayBack * (static_cast<float>(i - first) / static_cast<float>(count));
+        particles[i].position +=
+            wayBack * (static_cast<float>(i - first) / static_cast<float>(count));
     }
 
     time += seconds;
@@ -175,7 +176,8 @@ void ParticleSystem::EmitFor(float seconds) {
 Particle ParticleSystem::MakeParticle() const {
     Launch launch = DrawLaunch(*this);
     if (worldSpace) {
-        launch = {Object()->TransformPoint(launch.position), Object()->Rotation() * launch.direction};
+        launch = {Object()->TransformPoint(launch.position),
+                  Object()->Rotation() * launch.direction};
     }
     return {.position = launch.position,
             .velocity = launch.direction * Draw(speed),
@@ -187,4 +189,4 @@ Particle ParticleSystem::MakeParticle() const {
             .lifetime = Draw(lifetime)};
 }
 
-} // namespace kerfu
+}  // namespace kerfu

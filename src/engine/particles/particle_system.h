@@ -27,10 +27,10 @@ class ParticleSystem : public Renderer {
 public:
     enum class Shape { Sphere, Hemisphere, Cone, Circle, Box };
     enum class Look {
-        Billboard, ///< faces the camera
-        Stretched, ///< lies along its velocity, `lengthScale` times as long as it is wide
-        Flat,      ///< lies across the object's up axis, like a ripple
-        Solid,     ///< a tumbling, shaded copy of `mesh`, or a chip of rock without one
+        Billboard,  ///< faces the camera
+        Stretched,  ///< lies along its velocity, `lengthScale` times as long as it is wide
+        Flat,       ///< lies across the object's up axis, like a ripple
+        Solid,      ///< a tumbling, shaded copy of `mesh`, or a chip of rock without one
     };
 
     ParticleSystem();
@@ -116,4 +116,4 @@ private:
     DrawList list;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -33,7 +33,8 @@ void Trail::OnDisable() {
 
 void Trail::OnLateUpdate() {
     const Point now{Object()->Position(), Time::Now()};
-    if (points.size() < 2 || glm::distance(points[0].position, points[1].position) >= minPointDistance) {
+    if (points.size() < 2 ||
+        glm::distance(points[0].position, points[1].position) >= minPointDistance) {
         points.push_front(now);
     } else {
         points.front() = now;
@@ -72,4 +73,4 @@ void Trail::Submit(DrawQueue& queue, const Camera& camera) {
     queue.AddList(list, Mat4(1), material->order);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -41,4 +41,4 @@ private:
     DrawList list;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

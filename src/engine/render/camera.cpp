@@ -52,11 +52,13 @@ float Camera::Aspect() const {
 }
 
 float Camera::ViewHeightAt(float distance) const {
-    return 2 * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * DEG_TO_RAD / 2));
+    return 2 *
+           (orthographic ? orthographicSize : distance * std::tan(fieldOfView * DEG_TO_RAD / 2));
 }
 
 Mat4 Camera::ViewMatrix() const {
-    return glm::translate(glm::mat4_cast(glm::inverse(Object()->Rotation())), -Object()->Position());
+    return glm::translate(glm::mat4_cast(glm::inverse(Object()->Rotation())),
+                          -Object()->Position());
 }
 
 Mat4 Camera::ProjectionMatrix() const {
@@ -86,7 +88,8 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const {
     const Rect pixels = PixelRect();
-    return ViewportToWorldPoint({(Vec2(point) - pixels.Min()) / glm::max(pixels.Size(), 1.0f), point.z});
+    return ViewportToWorldPoint(
+        {(Vec2(point) - pixels.Min()) / glm::max(pixels.Size(), 1.0f), point.z});
 }
 
 Vec2 Camera::SurfaceSize() const {
@@ -97,4 +100,4 @@ Vec2 Camera::ViewSizeAt(float distance) const {
     return Vec2(Aspect(), 1) * ViewHeightAt(distance);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

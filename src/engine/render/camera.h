@@ -16,9 +16,9 @@ class RenderTarget;
 class Camera : public Component, public Registered<Camera> {
 public:
     enum class Clear {
-        Sky, ///< to the background colour when the scene has no sky
+        Sky,  ///< to the background colour when the scene has no sky
         Color,
-        Depth, ///< draws over what earlier cameras drew
+        Depth,  ///< draws over what earlier cameras drew
     };
 
     static void Declare(Fields<Camera>& type);
@@ -69,4 +69,4 @@ private:
     Vec2 ViewSizeAt(float distance) const;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/texture.h"
-
 #include <array>
+
+#include "engine/render/texture.h"
 
 namespace kerfu {
 
@@ -24,4 +24,4 @@ public:
     GpuCopy gpu;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

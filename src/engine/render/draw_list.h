@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/math/color.h"
-#include "engine/math/rect.h"
-#include "engine/math/vector.h"
-
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector.h"
 
 namespace kerfu {
 
@@ -46,4 +46,4 @@ struct DrawList {
     }
 };
 
-} // namespace kerfu
+}  // namespace kerfu

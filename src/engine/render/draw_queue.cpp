@@ -1,9 +1,9 @@
 #include "engine/render/draw_queue.h"
 
-#include "engine/render/material.h"
-
 #include <algorithm>
 #include <tuple>
+
+#include "engine/render/material.h"
 
 namespace kerfu {
 
@@ -36,16 +36,14 @@ void DrawQueue::Sort() {
     const auto group = [](const DrawItem& item) {
         return std::tuple(item.material, item.mesh, item.subMesh, item.shadowed, item.mirrored);
     };
-    std::ranges::sort(solid, {}, [&](const DrawItem& item) {
-        return std::pair(group(item), item.distance);
-    });
+    std::ranges::sort(solid, {},
+                      [&](const DrawItem& item) { return std::pair(group(item), item.distance); });
     for (size_t i = 1; i < solid.size(); ++i) {
         if (group(solid[i]) == group(solid[i - 1])) solid[i].distance = solid[i - 1].distance;
     }
     std::ranges::stable_sort(solid, {}, &DrawItem::distance);
-    std::ranges::stable_sort(seeThrough, {}, [](const DrawItem& item) {
-        return std::pair(item.order, -item.distance);
-    });
+    std::ranges::stable_sort(
+        seeThrough, {}, [](const DrawItem& item) { return std::pair(item.order, -item.distance); });
 }
 
-} // namespace kerfu
+}  // namespace kerfu

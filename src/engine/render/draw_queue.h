@@ -38,4 +38,4 @@ public:
     std::vector<DrawItem> seeThrough;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

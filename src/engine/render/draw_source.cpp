@@ -9,7 +9,7 @@ std::vector<DrawSource*>& Sources() {
     return *sources;
 }
 
-} // namespace
+}  // namespace
 
 DrawSource::DrawSource() {
     Sources().push_back(this);
@@ -23,4 +23,4 @@ std::span<DrawSource* const> DrawSource::All() {
     return Sources();
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/vector.h"
 #include "engine/render/draw_list.h"
-
-#include <span>
 
 namespace kerfu {
 
@@ -36,4 +36,4 @@ public:
     static std::span<DrawSource* const> All();
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -24,4 +24,4 @@ public:
     bool stale = true;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -9,6 +9,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/window/screen.h"
+#include "engine/window/window.h"
 
 namespace kerfu {
 namespace {
@@ -23,6 +24,14 @@ struct Device {
 };
 
 Device* device = nullptr;
+
+bool AcquireDevice() {
+    if (!device && Window::AcquireContext()) {
+        gl::contextAlive = true;
+        device = new Device;
+    }
+    return device != nullptr;
+}
 
 /// The multisampled stand-in for the screen; null when edges are not smoothed.
 gl::Framebuffer* SmoothedScreen() {
@@ -64,28 +73,22 @@ void DrawOverlays() {
     }
     queue.Sort();
     const Vec2 size(Screen::Width(), Screen::Height());
-    device->painter.BeginPass(
-        {.viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH),
-         .viewport = {0, 0, size.x, size.y},
-         .depthTest = false});
+    device->painter.BeginPass({.viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y,
+                                                                 -OVERLAY_DEPTH, OVERLAY_DEPTH),
+                               .viewport = {0, 0, size.x, size.y},
+                               .depthTest = false});
     device->painter.Draw(queue.seeThrough);
 }
 
-} // namespace
+}  // namespace
 
-void Graphics::Start() {
-    if (device) return;
-    gl::contextAlive = true;
-    device = new Device;
-}
-
-void Graphics::Stop() {
+void Graphics::Close() {
     delete std::exchange(device, nullptr);
     gl::contextAlive = false;
 }
 
-void Graphics::DrawFrame() {
-    if (!device || Screen::Width() <= 0 || Screen::Height() <= 0) return;
+bool Graphics::DrawFrame() {
+    if (!AcquireDevice()) return false;
     device->painter.triangles = 0;
     device->painter.drawCalls = 0;
     std::vector<Camera*> cameras = Camera::All();
@@ -94,10 +97,11 @@ void Graphics::DrawFrame() {
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
     DrawScreenCameras(cameras);
     DrawOverlays();
+    return true;
 }
 
 void Graphics::DrawToTarget(Camera& camera) {
-    if (!device || !camera.target) return;
+    if (!camera.target || !AcquireDevice()) return;
     device->cameraPass.Draw(camera, [&] { gl::Framebuffer::Of(*camera.target).Bind(); });
 }
 
@@ -109,6 +113,10 @@ std::shared_ptr<Texture> Graphics::ReadScreen() {
     return picture;
 }
 
+void Graphics::Finish() {
+    if (device) glFinish();
+}
+
 Graphics::Stats Graphics::LastStats() {
     return device ? Stats{device->painter.triangles, device->painter.drawCalls} : Stats{};
 }
@@ -117,4 +125,4 @@ std::shared_ptr<Texture> RenderTarget::ReadPixels() {
     return device ? gl::Framebuffer::Of(*this).Read() : std::make_shared<Texture>(width, height);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

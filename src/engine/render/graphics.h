@@ -7,7 +7,8 @@ namespace kerfu {
 class Camera;
 class Texture;
 
-/// Draws the scene. Until it has a device every call here does nothing, and the game runs on.
+/// Draws the scene. It takes a graphics device when first asked to draw; on a machine without one
+/// nothing is drawn, and the game runs on.
 class Graphics {
 public:
     struct Stats {
@@ -15,18 +16,19 @@ public:
         int drawCalls = 0;
     };
 
-    /// Call with an OpenGL ES 3 context current, and Stop() before that context goes.
-    static void Start();
-    static void Stop();
-
-    /// Draws every enabled camera, then the overlays.
-    static void DrawFrame();
+    /// Draws every enabled camera, then the overlays. False without a device.
+    static bool DrawFrame();
     static void DrawToTarget(Camera& camera);
     /// The frame just drawn, before it is presented.
     static std::shared_ptr<Texture> ReadScreen();
 
     /// Of the last frame.
     static Stats LastStats();
+    /// Waits until the device has done all it was told, for measuring.
+    static void Finish();
+
+    /// Call before the window closes.
+    static void Close();
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -17,4 +17,4 @@ void Light::Declare(Fields<Light>& type) {
         .Field("shadowColor", &Light::shadowColor);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

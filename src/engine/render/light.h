@@ -31,4 +31,4 @@ public:
     Color shadowColor{0.58f, 0.56f, 0.72f, 1};
 };
 
-} // namespace kerfu
+}  // namespace kerfu

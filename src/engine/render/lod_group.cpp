@@ -57,4 +57,4 @@ void LodGroup::Measure() {
     }
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -38,4 +38,4 @@ private:
     int shown = -1;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

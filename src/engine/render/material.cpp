@@ -30,7 +30,7 @@ void ReadProperty(const DataNode& member, Material& material) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Material::Material(std::string shader)
     : shader(std::move(shader)),
@@ -118,4 +118,4 @@ Vec2 Material::GetTextureScale(const std::string& property) const {
     return found == textures.end() ? Vec2(1) : found->second.scale;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/math/color.h"
-#include "engine/math/vector.h"
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
 
 namespace kerfu {
 
@@ -29,7 +29,8 @@ public:
 
     static std::shared_ptr<Material> LoadResource(const std::string& path);
     /// {"shader" or "base": a material to start from, "blend", "twoSided", "fog", "order",
-    /// "repeat": its textures tile}, and properties: "_NameColor", "_NameTex" (a path), "_NameTex_Tiling", or numbers.
+    /// "repeat": its textures tile}, and properties: "_NameColor", "_NameTex" (a path),
+    /// "_NameTex_Tiling", or numbers.
     static std::shared_ptr<Material> FromData(const DataNode& node);
     /// Vertex colours, blended and two-sided: what particles and trails start with.
     static const std::shared_ptr<Material>& PlainTransparent();
@@ -64,4 +65,4 @@ public:
     std::map<std::string, TextureSlot, std::less<>> textures;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -28,4 +28,4 @@ size_t Mesh::IndexCount() const {
     return count;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/math/bounds.h"
-#include "engine/math/color.h"
-#include "engine/math/vector.h"
-#include "engine/render/gpu_copy.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+#include "engine/render/gpu_copy.h"
 
 namespace kerfu {
 
@@ -44,4 +44,4 @@ public:
     GpuCopy gpu;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

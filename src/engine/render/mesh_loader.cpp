@@ -23,8 +23,9 @@ public:
         stride = accessor.ByteStride(view);
         components = tinygltf::GetNumComponentsInType(accessor.type);
         const size_t size = components * tinygltf::GetComponentSizeInBytes(accessor.componentType);
-        if (stride <= 0 || components > 4 || accessor.count == 0 || accessor.count > buffer.size() ||
-            offset > buffer.size() || (accessor.count - 1) * stride + size > buffer.size() - offset) {
+        if (stride <= 0 || components > 4 || accessor.count == 0 ||
+            accessor.count > buffer.size() || offset > buffer.size() ||
+            (accessor.count - 1) * stride + size > buffer.size() - offset) {
             throw std::out_of_range("an accessor does not fit its buffer");
         }
         data = buffer.data() + offset;
@@ -37,11 +38,11 @@ public:
         Vec4 value(0, 0, 0, 1);
         for (int i = 0; i < components; ++i) {
             switch (accessor.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: value[i] = Read<float>(element, i); break;
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                value[i] = Read<uint8_t>(element, i) / 255.0f;
-                break;
-            default: value[i] = Read<uint16_t>(element, i) / 65535.0f; break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT: value[i] = Read<float>(element, i); break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    value[i] = Read<uint8_t>(element, i) / 255.0f;
+                    break;
+                default: value[i] = Read<uint16_t>(element, i) / 65535.0f; break;
             }
         }
         return value;
@@ -49,14 +50,15 @@ public:
 
     uint32_t Index(size_t element) const {
         switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Read<uint8_t>(element, 0);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Read<uint16_t>(element, 0);
-        default: return Read<uint32_t>(element, 0);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Read<uint8_t>(element, 0);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Read<uint16_t>(element, 0);
+            default: return Read<uint32_t>(element, 0);
         }
     }
 
 private:
-    template <class T> T Read(size_t element, int component) const {
+    template <class T>
+    T Read(size_t element, int component) const {
         T value;
         std::memcpy(&value, data + element * stride + component * sizeof(T), sizeof(T));
         return value;
@@ -111,7 +113,8 @@ void AppendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
 
     std::optional<Accessor> indices;
     if (primitive.indices >= 0) indices.emplace(model, primitive.indices);
-    Mesh::Indices& triangles = mesh.subMeshes.emplace_back((indices ? indices->Count() : count) / 3 * 3);
+    Mesh::Indices& triangles =
+        mesh.subMeshes.emplace_back((indices ? indices->Count() : count) / 3 * 3);
     for (size_t i = 0; i < triangles.size(); ++i) {
         const size_t index = indices ? indices->Index(i) : i;
         if (index >= count) throw std::out_of_range("an index is out of range");
@@ -146,7 +149,7 @@ int FindMesh(const tinygltf::Model& model, const std::string& node) {
     return found == model.nodes.end() ? -1 : found->mesh;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Mesh> Mesh::LoadResource(const std::string& path) {
     const size_t mark = path.find('#');
@@ -169,4 +172,4 @@ std::shared_ptr<Mesh> Mesh::LoadResource(const std::string& path) {
     return mesh;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -30,4 +30,4 @@ void MeshRenderer::Submit(DrawQueue& queue, const Camera&) {
     }
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -18,4 +18,4 @@ public:
     std::shared_ptr<Mesh> mesh;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -6,7 +6,8 @@ namespace kerfu {
 
 /// The enabled components of one kind, in no particular order. They join and leave in constant
 /// time, since whole sections of track do so at once.
-template <class T> class Registered {
+template <class T>
+class Registered {
 public:
     static const std::vector<T*>& All() { return Members(); }
 
@@ -33,4 +34,4 @@ private:
     size_t place = 0;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

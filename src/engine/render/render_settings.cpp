@@ -29,7 +29,7 @@ public:
 
 KERFU_COMPONENT(SceneLighting);
 
-} // namespace
+}  // namespace
 
 RenderSettings& RenderSettings::Current() {
     static RenderSettings settings;
@@ -49,4 +49,4 @@ RenderQuality& RenderQuality::Current() {
     return quality;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

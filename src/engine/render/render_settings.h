@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/math/color.h"
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include "engine/math/color.h"
 
 namespace kerfu {
 
@@ -46,4 +46,4 @@ struct RenderQuality {
     float shadowDistance = 40;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -21,4 +21,4 @@ public:
     GpuCopy gpu;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

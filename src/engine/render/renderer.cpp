@@ -23,7 +23,8 @@ const std::shared_ptr<Material>& Renderer::SharedMaterial(size_t index) const {
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material, size_t index) {
-    if (index >= materials.size()) materials.resize(index + 1, std::shared_ptr(SharedMaterial(index)));
+    if (index >= materials.size())
+        materials.resize(index + 1, std::shared_ptr(SharedMaterial(index)));
     materials[index] = std::move(material);
 }
 
@@ -38,4 +39,4 @@ Material& Renderer::OwnMaterial(size_t index) {
     return *ownMaterials[index];
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -48,4 +48,4 @@ private:
     std::vector<std::shared_ptr<Material>> ownMaterials;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -7,7 +7,9 @@
 namespace kerfu {
 
 Texture::Texture(int width, int height, Format format)
-    : width(width), height(height), format(format),
+    : width(width),
+      height(height),
+      format(format),
       pixels(static_cast<size_t>(width) * height * BytesPerPixel()) {}
 
 std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
@@ -55,7 +57,8 @@ Texture Texture::Halved() const {
         for (int x = 0; x < half.width; ++x) {
             const uint8_t* in = &pixels[2 * (y * row + x * step)];
             for (size_t i = 0; i < step; ++i, ++in) {
-                *out++ = static_cast<uint8_t>((in[0] + in[step] + in[row] + in[row + step] + 2) / 4);
+                *out++ =
+                    static_cast<uint8_t>((in[0] + in[step] + in[row] + in[row + step] + 2) / 4);
             }
         }
     }
@@ -68,4 +71,4 @@ void Texture::MakeRepeating() {
     Changed();
 }
 
-} // namespace kerfu
+}  // namespace kerfu

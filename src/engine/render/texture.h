@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/math/color.h"
-#include "engine/render/gpu_copy.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/math/color.h"
+#include "engine/render/gpu_copy.h"
 
 namespace kerfu {
 
@@ -16,8 +16,8 @@ namespace kerfu {
 class Texture {
 public:
     enum class Format {
-        Rgba,  ///< four bytes a pixel
-        Alpha, ///< one byte a pixel, sampled as white with that alpha (glyphs, distance fields)
+        Rgba,   ///< four bytes a pixel
+        Alpha,  ///< one byte a pixel, sampled as white with that alpha (glyphs, distance fields)
     };
     enum class Wrap { Clamp, Repeat };
 
@@ -52,4 +52,4 @@ public:
     GpuCopy gpu;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

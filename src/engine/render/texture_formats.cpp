@@ -58,7 +58,7 @@ std::shared_ptr<Texture> DecodePng(std::span<const uint8_t> bytes) {
     return texture;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes) {
     if (bytes.size() < 2) return nullptr;
@@ -95,4 +95,4 @@ std::vector<uint8_t> Texture::EncodeJpeg(int quality) const {
     return file;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

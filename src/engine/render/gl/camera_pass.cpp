@@ -36,7 +36,8 @@ std::vector<Light*> LightsFor(const Camera& camera) {
     std::erase_if(lights, [&](Light* light) { return !(light->layers.bits & camera.layers.bits); });
     std::ranges::stable_sort(lights, {}, [&](const Light* light) {
         if (light->kind == Light::Kind::Directional) return -light->intensity;
-        return glm::distance(light->Object()->Position(), camera.Object()->Position()) / light->range;
+        return glm::distance(light->Object()->Position(), camera.Object()->Position()) /
+               light->range;
     });
     if (lights.size() > PassState::MAX_LIGHTS) lights.resize(PassState::MAX_LIGHTS);
     return lights;
@@ -60,7 +61,7 @@ PassState StateFor(const Camera& camera, std::span<Light* const> lights) {
     return state;
 }
 
-} // namespace
+}  // namespace
 
 void CameraPass::Draw(const Camera& camera, const std::function<void()>& bindSurface) {
     if (camera.PixelRect().width < 1 || camera.PixelRect().height < 1) return;
@@ -110,4 +111,4 @@ void CameraPass::Collect(const Camera& camera, const Mat4& viewProjection) {
     queue.Sort();
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -22,4 +22,4 @@ private:
     DrawQueue queue;
 };
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

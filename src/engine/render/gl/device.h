@@ -11,7 +11,8 @@ inline bool contextAlive = false;
 enum Attribute : GLuint { POSITION, NORMAL, COLOR, UV0, UV1, UV2, MODEL_ROW };
 
 /// Owns one object of the graphics device.
-template <auto Generate, auto Delete> class Object {
+template <auto Generate, auto Delete>
+class Object {
 public:
     Object() { Generate(1, &id); }
     ~Object() {
@@ -34,7 +35,7 @@ using FramebufferObject = Object<glGenFramebuffers, glDeleteFramebuffers>;
 
 /// A byte offset into the bound buffer, in the pointer form that the device's calls want.
 inline const void* BufferOffset(GLsizeiptr bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -1,8 +1,8 @@
 #include "engine/render/gl/framebuffer.h"
 
-#include "engine/render/render_target.h"
-
 #include <algorithm>
+
+#include "engine/render/render_target.h"
 
 namespace kerfu::gl {
 
@@ -12,8 +12,9 @@ Framebuffer::Framebuffer(int width, int height, int samples, bool withAlpha)
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(
-            GL_RENDERBUFFER, samples > 1 ? std::min(samples, maxSamples) : 0, format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER,
+                                         samples > 1 ? std::min(samples, maxSamples) : 0, format,
+                                         width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     Bind();
@@ -53,4 +54,4 @@ std::shared_ptr<Texture> ReadBoundFramebuffer(int width, int height) {
     return picture;
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

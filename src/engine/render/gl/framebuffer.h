@@ -6,7 +6,7 @@
 namespace kerfu {
 class RenderTarget;
 class Texture;
-} // namespace kerfu
+}  // namespace kerfu
 
 namespace kerfu::gl {
 
@@ -34,4 +34,4 @@ private:
 
 std::shared_ptr<Texture> ReadBoundFramebuffer(int width, int height);
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -13,7 +13,8 @@ Vec4 ValueOf(const Material& material, const std::string& property) {
         return own->second;
     }
     if (property.ends_with(Material::TILING_SUFFIX)) {
-        const std::string texture = property.substr(0, property.size() - Material::TILING_SUFFIX.size());
+        const std::string texture =
+            property.substr(0, property.size() - Material::TILING_SUFFIX.size());
         return {material.GetTextureScale(texture), material.GetTextureOffset(texture)};
     }
     const auto& globals = RenderSettings::GlobalColors();
@@ -37,7 +38,7 @@ void BindSampler(const ShaderProgram::Uniform& sampler, const Material& material
     }
 }
 
-} // namespace
+}  // namespace
 
 void SetProperties(const ShaderProgram& program, const Material& material, Texture* mainTexture,
                    GLint firstTextureUnit) {
@@ -51,10 +52,10 @@ void SetProperties(const ShaderProgram& program, const Material& material, Textu
         }
         const Vec4 value = ValueOf(material, property.name);
         switch (property.type) {
-        case GL_FLOAT: glUniform1fv(property.location, 1, &value.x); break;
-        case GL_FLOAT_VEC2: glUniform2fv(property.location, 1, &value.x); break;
-        case GL_FLOAT_VEC3: glUniform3fv(property.location, 1, &value.x); break;
-        default: glUniform4fv(property.location, 1, &value.x); break;
+            case GL_FLOAT: glUniform1fv(property.location, 1, &value.x); break;
+            case GL_FLOAT_VEC2: glUniform2fv(property.location, 1, &value.x); break;
+            case GL_FLOAT_VEC3: glUniform3fv(property.location, 1, &value.x); break;
+            default: glUniform4fv(property.location, 1, &value.x); break;
         }
     }
 }
@@ -72,4 +73,4 @@ void SetBlendingAndCulling(const Material& material) {
     }
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -5,7 +5,7 @@
 namespace kerfu {
 class Material;
 class Texture;
-} // namespace kerfu
+}  // namespace kerfu
 
 namespace kerfu::gl {
 
@@ -15,4 +15,4 @@ void SetProperties(const ShaderProgram& program, const Material& material, Textu
 
 void SetBlendingAndCulling(const Material& material);
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -1,14 +1,14 @@
 #include "engine/render/gl/painter.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/time.h"
 #include "engine/render/gl/material_binding.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
-
-#include <cmath>
-#include <limits>
 
 namespace kerfu::gl {
 namespace {
@@ -31,12 +31,13 @@ bool CanShareDraw(const DrawItem& a, const DrawItem& b) {
            a.shadowed == b.shadowed && a.mirrored == b.mirrored;
 }
 
-template <class T> void Stream(GLenum target, const std::vector<T>& values) {
+template <class T>
+void Stream(GLenum target, const std::vector<T>& values) {
     glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(),
                  GL_STREAM_DRAW);
 }
 
-} // namespace
+}  // namespace
 
 Painter::Painter() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -145,9 +146,8 @@ void Painter::Clip(const std::optional<Rect>& scissor, const Mat4& transform) co
     Vec2 high(1);
     if (scissor) {
         std::swap(low, high);
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-            const Vec2 point =
-                scissor->Min() + corner * scissor->Size();
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            const Vec2 point = scissor->Min() + corner * scissor->Size();
             const Vec4 clip = pass.viewProjection * transform * Vec4(point, 0, 1);
             const float w = std::max(clip.w, std::numeric_limits<float>::epsilon());
             const Vec2 inView = glm::clamp(Vec2(clip) / w * 0.5f + 0.5f, 0.0f, 1.0f);
@@ -201,4 +201,4 @@ void Painter::SetBuiltIns(const ShaderProgram& program, const Material& material
     glUniform1i(at("uShadowMap"), SHADOW_UNIT);
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/draw_queue.h"
-#include "engine/render/gl/shader_program.h"
-
 #include <array>
 #include <map>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/shader_program.h"
 
 namespace kerfu::gl {
 
@@ -68,4 +68,4 @@ private:
     } bound;
 };
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -1,12 +1,12 @@
 #include "engine/render/gl/shader_program.h"
 
-#include "engine/assets/resources.h"
-
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
 
 namespace kerfu::gl {
 namespace {
@@ -20,24 +20,25 @@ std::string ReadSource(const std::string& path) {
     if (!source) throw ResourceError(path + ": there is no such shader");
     for (size_t at = 0; (at = source->find(INCLUDE)) != std::string::npos;) {
         const std::string line = source->substr(at, source->find('\n', at) - at);
-        source->replace(at, line.size(), ReadSource("Shaders/" + line.substr(INCLUDE.size()) + ".glsl"));
+        source->replace(at, line.size(),
+                        ReadSource("Shaders/" + line.substr(INCLUDE.size()) + ".glsl"));
     }
     return *source;
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned features) {
-    const std::string source = fmt::format(
-        "#version 300 es\n{}{}{}{}\n#line 1\n{}",
-        stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
-        features & ShaderProgram::SHADOWS ? "#define SHADOWS\n" : "",
-        features & ShaderProgram::TEXTURED ? "#define TEXTURED\n" : "",
-        ReadSource("Shaders/Common.glsl"), ReadSource(path));
+    const std::string source =
+        fmt::format("#version 300 es\n{}{}{}{}\n#line 1\n{}",
+                    stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
+                    features & ShaderProgram::SHADOWS ? "#define SHADOWS\n" : "",
+                    features & ShaderProgram::TEXTURED ? "#define TEXTURED\n" : "",
+                    ReadSource("Shaders/Common.glsl"), ReadSource(path));
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader); // It lives on while it is attached.
+    glDeleteShader(shader);  // It lives on while it is attached.
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled) return;
@@ -46,7 +47,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned
     throw std::runtime_error(fmt::format("{}: {}", path, report));
 }
 
-} // namespace
+}  // namespace
 
 ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
     : program(glCreateProgram()) {
@@ -89,4 +90,4 @@ void ShaderProgram::ListUniforms() {
     }
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

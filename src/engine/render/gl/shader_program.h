@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/math/vector.h"
-#include "engine/render/gl/device.h"
-
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/render/gl/device.h"
 
 namespace kerfu::gl {
 
@@ -41,4 +41,4 @@ private:
     std::vector<Uniform> properties;
 };
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -30,7 +30,7 @@ const Material& DepthMaterial() {
     return MATERIAL;
 }
 
-} // namespace
+}  // namespace
 
 void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* const> lights,
                      PassState& state) {
@@ -106,4 +106,4 @@ void ShadowMap::Prepare() {
     SetSampling(GL_TEXTURE_2D, filter, filter, GL_CLAMP_TO_EDGE);
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -5,7 +5,7 @@
 namespace kerfu {
 class Camera;
 class Light;
-} // namespace kerfu
+}  // namespace kerfu
 
 namespace kerfu::gl {
 
@@ -33,4 +33,4 @@ private:
     FramebufferObject framebuffer;
 };
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -1,9 +1,9 @@
 #include "engine/render/gl/uploads.h"
 
+#include <algorithm>
+
 #include "engine/render/cube_texture.h"
 #include "engine/render/mesh.h"
-
-#include <algorithm>
 
 namespace kerfu::gl {
 namespace {
@@ -66,7 +66,8 @@ void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
     }
 }
 
-template <class... Vectors> void Release(Vectors&... vectors) {
+template <class... Vectors>
+void Release(Vectors&... vectors) {
     (Vectors().swap(vectors), ...);
 }
 
@@ -81,7 +82,7 @@ std::vector<uint8_t> TopDownRgb(const Texture& face) {
     return rgb;
 }
 
-} // namespace
+}  // namespace
 
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap) {
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -138,4 +139,4 @@ void Bind(CubeTexture& cube) {
     SetSampling(GL_TEXTURE_CUBE_MAP, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/gl/device.h"
 #include "engine/render/gpu_copy.h"
-
-#include <vector>
 
 namespace kerfu {
 class CubeTexture;
 class Mesh;
 class Texture;
-} // namespace kerfu
+}  // namespace kerfu
 
 namespace kerfu::gl {
 
@@ -26,7 +26,8 @@ struct MeshBuffers : GpuCopy::Data {
     std::vector<Range> subMeshes;
 };
 
-template <class Data> Data& DataOf(GpuCopy& copy) {
+template <class Data>
+Data& DataOf(GpuCopy& copy) {
     if (!copy.data) copy.data = std::make_unique<Data>();
     return static_cast<Data&>(*copy.data);
 }
@@ -38,4 +39,4 @@ void Bind(CubeTexture& cube);
 
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap);
 
-} // namespace kerfu::gl
+}  // namespace kerfu::gl

@@ -1,0 +1,191 @@
+#include "engine/assets/resources.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/cube_texture.h"
+#include "engine/render/draw_source.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_target.h"
+#include "engine/window/screen.h"
+#include "support/game_test.h"
+
+namespace kerfu {
+namespace {
+
+constexpr int SIZE = 64;
+constexpr Color32 RED{255, 0, 0};
+constexpr Color32 GREEN{0, 255, 0};
+constexpr Color32 BLUE{0, 0, 255};
+
+/// A unit square in the xy plane that faces -z.
+std::shared_ptr<Mesh> Square() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    mesh->subMeshes = {{0, 1, 2, 2, 3, 0}};
+    mesh->RecalculateNormals();
+    mesh->Changed();
+    return mesh;
+}
+
+/// A camera at the origin that looks along +z on a small blue screen.
+class RenderTest : public GameTest {
+public:
+    RenderTest() {
+        Screen::SetSize(SIZE, SIZE);
+        camera = Spawn(R"({"Camera": {"fieldOfView": 90, "backgroundColor": "#0000ff"}})")
+                     ->Get<Camera>();
+    }
+
+    /// Gives every mesh renderer in the description the square.
+    SceneObject* Show(std::string_view json) {
+        SceneObject* object = Spawn(json);
+        for (auto* renderer : object->GetAllInChildren<MeshRenderer>()) renderer->mesh = square;
+        return object;
+    }
+
+    static Color32 Pixel(int x = SIZE / 2, int y = SIZE / 2) {
+        EXPECT_TRUE(Engine::Draw());
+        return Graphics::ReadScreen()->GetPixel(x, y);
+    }
+
+    Camera* camera;
+    std::shared_ptr<Mesh> square = Square();
+};
+
+TEST_F(RenderTest, DrawsWhereTheCameraSaysAndHidesBackFaces) {
+    SceneObject* object = Show(R"({"position": [2, 1, 4],
+        "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");
+    const Vec3 point = camera->WorldToScreenPoint(object->Position());
+    EXPECT_LT(glm::distance(point, Vec3(48, 40, 4)), 1e-3f);
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(point), object->Position()), 1e-3f);
+    for (const int samples : {0, 2}) {
+        RenderQuality::Current().antiAliasing = samples;
+        EXPECT_EQ(Pixel(48, 40), RED);
+        EXPECT_EQ(Pixel(16, 40), BLUE);
+    }
+    object->SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Pixel(48, 40), RED) << "a mirrored object still shows its front";
+    object->SetLocalRotation(AngleAxis(180, UP));
+    EXPECT_EQ(Pixel(48, 40), BLUE);
+}
+
+TEST_F(RenderTest, InstancesWhatItSeesAndChoosesLevelsOfDetail) {
+    for (const int z : {3, 4, 5, -5}) Show(R"({"MeshRenderer": {}})")->SetPosition({1, 1, z});
+    Pixel();
+    EXPECT_EQ(Graphics::LastStats().triangles, 6);
+    EXPECT_EQ(Graphics::LastStats().drawCalls, 1);
+
+    Show(R"({"position": [0, 0, 2],
+        "LodGroup": {"levels": [{"screenHeight": 0.2, "renderers": "Fine"},
+                                {"screenHeight": 0.1, "renderers": "Coarse"}]},
+        "children": [
+          {"name": "Fine", "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}},
+          {"name": "Coarse", "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#00ff00"}}}
+        ]})");
+    for (const auto& [bias, color] : {std::pair(1.0f, RED), {0.6f, GREEN}, {0.3f, BLUE}}) {
+        RenderQuality::Current().lodBias = bias;
+        EXPECT_EQ(Pixel(), color) << bias;
+    }
+}
+
+TEST_F(RenderTest, LightsShadowsAndFog) {
+    Spawn(R"({"SceneLighting": {"ambientEquatorColor": "black", "fogColor": "#00ff00",
+                                "fogStart": 1, "fogEnd": 2}})");
+    Spawn(
+        R"({"rotation": [0, 45, 0], "Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})");
+    Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})");
+    Show(R"({"position": [-3, 0, 3], "MeshRenderer": {"castShadows": "On"}})");
+    using enum RenderQuality::Shadows;
+    for (const auto& [shadows, red] : {std::pair(Soft, 90), {Hard, 90}, {None, 180}}) {
+        RenderQuality::Current().shadows = shadows;
+        EXPECT_NEAR(Pixel().r, red, 2);
+        EXPECT_NEAR(Pixel(50, 32).r, 180, 2);
+    }
+    RenderSettings::Current().fog = true;
+    EXPECT_EQ(Pixel(), GREEN);
+}
+
+TEST_F(RenderTest, SkyFacesStandUprightAroundTheViewer) {
+    auto cube = std::make_shared<CubeTexture>(8, false);
+    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+        cube->faces[i] = std::make_shared<Texture>(8, 8);
+        for (int n = 0; n < 64; ++n) {
+            cube->faces[i]->SetPixel(n % 8, n / 8,
+                                     ToColor32({i / 5.0f, n % 8 / 4 * 1.0f, n / 32 * 1.0f}));
+        }
+    }
+    RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
+    RenderSettings::Current().skybox->textures["_Tex"].cube = cube;
+    EXPECT_EQ(Pixel(48, 16), (Color32{204, 255, 0}));
+    camera->Object()->SetRotation(AngleAxis(90, UP));
+    EXPECT_EQ(Pixel(16, 48), (Color32{0, 0, 255}));
+}
+
+struct GreenSheet : DrawSource {
+    GreenSheet() {
+        const auto square = Square();
+        for (const Vec3& corner : square->positions) list.vertices.push_back({corner, GREEN});
+        list.indices = square->subMeshes[0];
+        list.batches = {{.indexCount = 6, .scissor = Rect{0, -1, 1, 2}}};
+    }
+    std::optional<Submission> SubmitOverlay() override {
+        return Submission{&list, ComposeMatrix({10, 10, 0}, Quat(), Vec3(20))};
+    }
+    std::optional<Submission> SubmitToCamera(const Camera& viewer) override {
+        if (!viewer.target) return std::nullopt;
+        return Submission{&list, ComposeMatrix(FORWARD, Quat(), Vec3(1))};
+    }
+
+    DrawList list;
+};
+
+TEST_F(RenderTest, DrawListsAreClippedOnScreenAndInTargets) {
+    const GreenSheet sheet;
+    EXPECT_EQ(Pixel(15, 10), GREEN);
+    EXPECT_EQ(Pixel(5, 10), BLUE);
+
+    camera->SetEnabled(false);
+    camera->backgroundColor = Color::Clear();
+    camera->target = std::make_shared<RenderTarget>(32, 32, 4);
+    camera->Render();
+    const auto picture = camera->target->ReadPixels();
+    EXPECT_EQ(picture->GetPixel(20, 16), GREEN);
+    EXPECT_EQ(picture->GetPixel(12, 16).a, 0);
+}
+
+TEST_F(RenderTest, EveryPackagedMaterialDraws) {
+    auto* renderer = Show(R"({"position": [0, 0, 2], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    for (const std::string& path : Resources::List("Materials", Material::EXTENSION)) {
+        renderer->SetMaterial(Resources::Require<Material>(path));
+        EXPECT_NO_THROW(Engine::Draw()) << path;
+    }
+}
+
+TEST_F(RenderTest, ModelsComeBackInTheGamesOwnSpace) {
+    const auto arm = Resources::Require<Mesh>("Models/Doll#RightArmUpper");
+    EXPECT_GT(arm->bounds.Center().x, 0);
+    Mesh recomputed = *arm;
+    recomputed.RecalculateNormals();
+    for (size_t i = 0; i < arm->normals.size(); ++i) {
+        ASSERT_GT(glm::dot(arm->normals[i], recomputed.normals[i]), 0.9f);
+    }
+    EXPECT_EQ(Resources::Load<Mesh>("Models/Doll#Tail"), nullptr);
+}
+
+TEST(TextureTest, SurvivesBothFormatsAndRefusesGarbage) {
+    Texture picture(16, 16);
+    for (int i = 0; i < 256; ++i) picture.SetPixel(i % 16, i / 16, i < 128 ? RED : BLUE);
+    EXPECT_EQ(Texture::Decode(picture.EncodePng())->pixels, picture.pixels);
+    Bytes jpeg = picture.EncodeJpeg(90);
+    EXPECT_GT(Texture::Decode(jpeg)->GetPixel(3, 3).r, 245);
+    EXPECT_GT(Texture::Decode(jpeg)->Halved().GetPixel(3, 7).b, 245);
+    jpeg.resize(40);
+    EXPECT_EQ(Texture::Decode(jpeg), nullptr);
+    EXPECT_EQ(Texture::Decode(AsBytes("not a picture")), nullptr);
+}
+
+}  // namespace
+}  // namespace kerfu
