@@ -7,5 +7,5 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    bullet freetype2 glesv2 libcrypto libturbojpeg libzstd openal sdl2 stb)
+    bullet-float64 freetype2 glesv2 libcrypto libturbojpeg libzstd openal sdl2 stb)
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET libcurl sdl2)

@@ -8,6 +8,7 @@
 #include "engine/base/workers.h"
 #include "engine/input/devices.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -21,10 +22,13 @@ void Engine::Simulate(float elapsed) {
     Scenes::ApplyPendingLoad();
 
     while (Time::NextFixedStep()) {
+        Physics::BeginStep();
         Lifecycle::Run(UpdatePhase::Fixed);
+        Physics::Step(Time::FixedStep());
         Routines::Resume(RoutinePhase::FixedStep);
         Lifecycle::DestroyPending();
     }
+    Physics::Interpolate(Time::FixedStepFraction());
 
     Lifecycle::Run(UpdatePhase::Update);
     Routines::Resume(RoutinePhase::Update);

@@ -1,0 +1,200 @@
+#include "engine/physics/physics.h"
+
+#include "engine/base/time.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/listeners.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/fields.h"
+#include "support/game_test.h"
+
+namespace kerfu {
+namespace {
+
+using testing::ElementsAre;
+
+class TouchLog : public Component, public TriggerListener, public ContactListener {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        lines.push_back("+" + other.Object()->Name());
+        if (onEnter) onEnter();
+    }
+    void OnTriggerExit(Collider& other) override { lines.push_back("-" + other.Object()->Name()); }
+    void OnContact(const Contact& contact) override { contacts.push_back(contact); }
+
+    std::vector<std::string> lines;
+    std::vector<Contact> contacts;
+    std::function<void()> onEnter;
+};
+
+KERFU_COMPONENT(TouchLog);
+
+class PhysicsTest : public GameTest {
+public:
+    PhysicsTest() { Time::SetFixedStep(FRAME_SECONDS); }
+
+    static Body* Ball(const Vec3& position, const Vec3& velocity = {}) {
+        SceneObject* ball = Spawn(R"({"name": "Ball", "SphereCollider": {}, "TouchLog": {},
+                                      "Body": {"mass": 2, "useGravity": false}})");
+        ball->SetPosition(position);
+        ball->Get<Body>()->velocity = velocity;
+        return ball->Get<Body>();
+    }
+
+    static TouchLog* Zone() {
+        return Spawn(R"({"name": "Zone", "BoxCollider": {"trigger": true}, "TouchLog": {}})")
+            ->Get<TouchLog>();
+    }
+};
+
+TEST_F(PhysicsTest, AForceLastsOneStepAndDragIsARate) {
+    Body* ball = Ball({});
+    ball->AddForce({120, 0, 0});
+    Frames(5);
+    EXPECT_NEAR(ball->velocity.x, 1, 1e-4);
+    ball->drag = 4;
+    Frames(30);
+    EXPECT_NEAR(ball->velocity.x, std::exp(-2), 0.005);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyKeepsAWrittenVelocityUntilItIsLetGo) {
+    Body* ball = Ball({}, {6, 0, 0});
+    ball->kinematic = true;
+    Frames(10);
+    EXPECT_EQ(ball->Object()->Position(), Vec3(0));
+    ball->kinematic = false;
+    Frames(10);
+    EXPECT_NEAR(ball->Object()->Position().x, 1, 1e-3);
+}
+
+TEST_F(PhysicsTest, NestedBodiesMoveOnceButAreCarriedByAWrittenTransform) {
+    SceneObject* parent = Ball({}, {6, 0, 0})->Object();
+    SceneObject* child = Ball({0, 5, 0}, {6, 0, 0})->Object();
+    child->SetParent(parent);
+    Frames(10);
+    EXPECT_NEAR(child->Position().x, 1, 1e-3);
+    parent->SetPosition({100, 0, 0});
+    Frames(10);
+    EXPECT_NEAR(child->Position().x, 101, 1e-3);
+}
+
+TEST_F(PhysicsTest, AnInterpolatedBodyMovesEvenlyBetweenSteps) {
+    Time::SetFixedStep(3 * FRAME_SECONDS);
+    Body* ball = Ball({}, {6, 0, 0});
+    ball->interpolate = true;
+    Frames(6);
+    for (int frame = 0; frame < 6; ++frame) {
+        const float before = ball->Object()->Position().x;
+        Frames();
+        EXPECT_NEAR(ball->Object()->Position().x - before, 0.1f, 1e-3);
+    }
+}
+
+TEST_F(PhysicsTest, AJointTurnsOnlyWithinItsLimits) {
+    SceneObject* knee = Spawn(R"({"Body": {"kinematic": true}, "SphereCollider": {}, "children": [
+        {"Body": {"useGravity": false}, "SphereCollider": {"center": [0, -1, 0]},
+         "Joint": {"minAngles": [-10, 0, 0], "maxAngles": [70, 0, 0]}}]})")
+                            ->Child(0);
+    for (const auto& [torque, limit] : {std::pair(20.0f, 70.0f), std::pair(-20.0f, -10.0f)}) {
+        for (int frame = 0; frame < 120; ++frame) {
+            knee->Get<Body>()->AddTorque(RIGHT * torque);
+            Frames();
+        }
+        EXPECT_NEAR(DeltaAngle(0, ToEuler(knee->LocalRotation()).x), limit, 2);
+    }
+}
+
+TEST_F(PhysicsTest, AContactIsToldOnLandingNotWhileResting) {
+    auto* floor = Spawn(R"({"BoxCollider": {"size": [9, 1, 9]}, "TouchLog": {}})")->Get<TouchLog>();
+    Body* ball = Ball({0, 1.2f, 0}, {0, -20, 0});
+    ball->useGravity = true;
+    RunFor(1);
+    const auto& contacts = ball->Object()->Get<TouchLog>()->contacts;
+    const size_t landings = contacts.size();
+    ASSERT_GE(landings, 1u);
+    EXPECT_NEAR(contacts[0].relativeVelocity.y, 20, 0.5);
+    EXPECT_NEAR(contacts[0].normal.y, 1, 1e-3);
+    ASSERT_EQ(floor->contacts.size(), landings);
+    EXPECT_NEAR(floor->contacts[0].relativeVelocity.y, -20, 0.5);
+    RunFor(1);
+    EXPECT_EQ(contacts.size(), landings);
+}
+
+TEST_F(PhysicsTest, TheLayerSwitchAlsoActsOnBodiesThatAlreadyTouch) {
+    Spawn(R"({"layer": "Ground", "BoxCollider": {"size": [9, 1, 9]}})");
+    Body* ball = Ball({0, 1, 0});
+    ball->useGravity = true;
+    RunFor(1);
+    EXPECT_NEAR(ball->Object()->Position().y, 1, 0.02);
+    Physics::SetLayersCollide(Layers::Find("Ground"), 0, false);
+    RunFor(1);
+    EXPECT_LT(ball->Object()->Position().y, -3);
+}
+
+TEST_F(PhysicsTest, ATriggerNoticesABodyThatCrossesItWithinOneStep) {
+    Time::SetFixedStep(0.1f);
+    const TouchLog* zone = Zone();
+    Ball({-2.5f, 0, 0}, {50, 0, 0});
+    RunFor(0.5f);
+    EXPECT_THAT(zone->lines, ElementsAre("+Ball", "-Ball"));
+}
+
+TEST_F(PhysicsTest, TurningCollisionsOffRaisesTheExit) {
+    const TouchLog* zone = Zone();
+    Body* ball = Ball({});
+    Frames(3);
+    ball->detectCollisions = false;
+    Frames(3);
+    EXPECT_THAT(zone->lines, ElementsAre("+Ball", "-Ball"));
+    EXPECT_THAT(ball->Object()->Get<TouchLog>()->lines, ElementsAre("+Zone", "-Zone"));
+}
+
+TEST_F(PhysicsTest, AKinematicTriggerMeetsTriggersAndMeshes) {
+    Zone();
+    SceneObject* wall = Spawn(R"({"name": "Wall", "active": false, "scale": 2,
+                                  "position": [10, 0, 0], "MeshCollider": {}})");
+    auto mesh = wall->Get<MeshCollider>()->mesh = std::make_shared<Mesh>();
+    mesh->positions = {{0, -1, -1}, {0, -1, 1}, {0, 1, 0}};
+    mesh->subMeshes = {{0, 1, 2}};
+    wall->SetActive(true);
+    SceneObject* probe = Spawn(R"({"Body": {"kinematic": true}, "TouchLog": {},
+                                   "children": [{"SphereCollider": {"trigger": true}}]})");
+    for (const Vec3& position : {Vec3(0), Vec3(10, 1.8f, 1.8f), Vec3(9.7f, 1.8f, 0)}) {
+        probe->SetPosition(position);
+        Frames(2);
+    }
+    EXPECT_THAT(probe->Get<TouchLog>()->lines, ElementsAre("+Zone", "-Zone", "+Wall"));
+}
+
+TEST_F(PhysicsTest, ATriggerThatEndsItselfHearsOfNoFurtherBodies) {
+    const Handle<TouchLog> zone = Zone();
+    int entries = 0;
+    zone->onEnter = [&] {
+        ++entries;
+        zone->Object()->SetActive(false);
+        zone->Object()->Destroy();
+    };
+    Ball({-0.6f, 0, 0});
+    Ball({0.6f, 0, 0});
+    Frames(3);
+    EXPECT_EQ(entries, 1);
+    EXPECT_FALSE(zone);
+}
+
+TEST_F(PhysicsTest, RaysSeeWhatWasJustPlacedAndSelectByLayerAndKind) {
+    SceneObject* floor = Spawn(R"({"layer": "Ground", "BoxCollider": {"center": [0, -0.5, 0]}})");
+    floor->SetPosition({0, -4, 0});
+    Zone();
+    const Vec3 above(0, 3, 0);
+    EXPECT_NEAR(Physics::Raycast(above, -UP, 20)->distance, 2.5f, 0.01);
+    const auto solid = Physics::Raycast(above, -UP, 20, LayerMask::All(), Triggers::Ignore);
+    EXPECT_EQ(solid->collider->Object(), floor);
+    EXPECT_NEAR(solid->point.y, -4, 0.01);
+    EXPECT_FALSE(Physics::Raycast(above, -UP, 6, LayerMask::Of({"Ground"})));
+    floor->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(above, -UP, 20, LayerMask::Of({"Ground"})));
+}
+
+}  // namespace
+
+}  // namespace kerfu
