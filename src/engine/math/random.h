@@ -18,6 +18,12 @@ public:
     /// From `min` up to, but without, `max`; `min` when the range is empty.
     static int Range(int min, int max);
 
+    /// One of the items of a list that is not empty.
+    template <class List>
+    static auto Pick(const List& list) {
+        return list[Range(0, static_cast<int>(list.size()))];
+    }
+
     static Vec2 InsideUnitCircle();
     static Vec3 InsideUnitSphere();
     static Vec3 OnUnitSphere();

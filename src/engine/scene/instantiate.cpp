@@ -50,6 +50,13 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {
     return copy;
 }
 
+SceneObject* InstantiateInactive(const SceneObject* original, SceneObject* parent) {
+    SceneObject* copy = DormantCopy(original);
+    copy->SetActive(false);
+    copy->SetParent(parent, Keep::LocalPose);
+    return copy;
+}
+
 SceneObject* Instantiate(const SceneObject* original, const Vec3& position, const Quat& rotation,
                          SceneObject* parent) {
     SceneObject* copy = DormantCopy(original);

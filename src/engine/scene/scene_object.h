@@ -220,6 +220,9 @@ private:
 /// local pose, and wakes before this returns unless it or `parent` is inactive.
 SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr);
 
+/// The same, switched off, to be prepared before it wakes.
+SceneObject* InstantiateInactive(const SceneObject* original, SceneObject* parent = nullptr);
+
 /// The same at a world pose, which is set before it wakes.
 SceneObject* Instantiate(const SceneObject* original, const Vec3& position, const Quat& rotation,
                          SceneObject* parent = nullptr);

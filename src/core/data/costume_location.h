@@ -1,0 +1,13 @@
+#pragma once
+
+#include <array>
+
+namespace kerfu {
+
+/// The three parts of the body that are dressed separately.
+enum class CostumeLocation { Head, Chest, Legs };
+
+constexpr std::array COSTUME_LOCATIONS = {CostumeLocation::Head, CostumeLocation::Chest,
+                                          CostumeLocation::Legs};
+
+}  // namespace kerfu

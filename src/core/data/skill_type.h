@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerfu {
+
+enum class SkillType { GlidingDuration, StaminaEfficiency, SteeringPower, MoveSpeed };
+
+}  // namespace kerfu
