@@ -1,6 +1,11 @@
 #include "app/game_setup.h"
 
+#include "core/android/toast.h"
 #include "engine/assets/resources.h"
+#include "platform/desktop/desktop_bridge.h"
+#include "platform/desktop/desktop_remote_settings.h"
+#include "platform/desktop/desktop_share_sheet.h"
+#include "ui/translation/translation.h"
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
 #include "engine/math/random.h"
@@ -15,8 +20,18 @@ namespace {
 
 constexpr CivilTime UNATTENDED_START = {.year = 2027, .month = 3, .day = 10, .hour = 12};
 
-void InstallDesktopServices([[maybe_unused]] const Profile& profile) {
+void ReportSharedCopy(const std::optional<std::filesystem::path>& copy) {
+    using android::widget::Toast;
+    Toast::ShowText(copy ? Translation::Format("share.saved", copy->string())
+                         : Translation::Get("share.failed"),
+                    Toast::LENGTH_LONG);
+}
+
+void InstallDesktopServices(const Profile& profile) {
     Device::Install<DesktopDevice>();
+    AndroidBridge::Install<DesktopBridge>();
+    RemoteSettings::Install<DesktopRemoteSettings>();
+    ShareSheet::Install<DesktopShareSheet>(profile.pictures, ReportSharedCopy);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void CostumeData::Prop::Declare(Fields<Prop>& type) {
 
 void CostumeData::Declare(Fields<CostumeData>& type) {
     type.Field("name", &CostumeData::name)
-        .Field("id", &CostumeData::id)
+        .Field("ID", &CostumeData::ID)
         .Field("isRewardable", &CostumeData::isRewardable)
         .Field("bundledGliderID", &CostumeData::bundledGliderID)
         .Field("tier", &CostumeData::tier)

@@ -32,7 +32,7 @@ struct CostumeData {
     std::string name;
     int index = 0;
     /// Also the translation key of its display name.
-    std::string id;
+    std::string ID;
     /// Its parts may be won from eggs and the wheel.
     bool isRewardable = true;
     std::string bundledGliderID;

@@ -8,7 +8,7 @@ namespace kerfu {
 
 void GliderData::Declare(Fields<GliderData>& type) {
     type.Field("name", &GliderData::name)
-        .Field("id", &GliderData::id)
+        .Field("ID", &GliderData::ID)
         .Field("tier", &GliderData::tier)
         .Field("unlockDistance", &GliderData::unlockDistance)
         .Field("caveScale", &GliderData::caveScale)

@@ -20,7 +20,7 @@ struct GliderData {
     std::string name;
     int index = 0;
     /// Also the translation key of its display name.
-    std::string id;
+    std::string ID;
     int tier = 0;
     /// Metres in all that unlocked it in old saves; 0 for none.
     int unlockDistance = 0;

@@ -7,7 +7,7 @@
 namespace kerfu {
 
 void PrizeDataSet::PrizeCategory::Declare(Fields<PrizeCategory>& type) {
-    type.Field("id", &PrizeCategory::id)
+    type.Field("ID", &PrizeCategory::ID)
         .Field("type", &PrizeCategory::type)
         .Field("amountMin", &PrizeCategory::amountMin)
         .Field("amountMax", &PrizeCategory::amountMax)

@@ -27,7 +27,7 @@ public:
 
         Prize DeterminePrize() const;
 
-        std::string id;
+        std::string ID;
         Prize::Type type = Prize::Type::Coins;
         int amountMin = 0;
         int amountMax = 0;

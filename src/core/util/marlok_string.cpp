@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <fmt/core.h>
 
 namespace kerfu {
 namespace {
@@ -49,6 +51,15 @@ std::string MarlokString::ToLower(std::string_view text) {
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
     }
     return lower;
+}
+
+std::string MarlokString::EscapeForLink(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char letter : text) {
+        const bool isPlain = std::isalnum(letter) || std::string_view("-._~").find(letter) != text.npos;
+        escaped += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
+    }
+    return escaped;
 }
 
 std::optional<float> MarlokString::ParseFloat(std::string_view value) {

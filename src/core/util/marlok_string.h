@@ -21,6 +21,9 @@ public:
     /// Of the ASCII letters.
     static std::string ToLower(std::string_view text);
 
+    /// Percent-encodes all but letters, digits and "-._~".
+    static std::string EscapeForLink(std::string_view text);
+
     /// A sign, digits with "," between groups, a "." fraction and an exponent, with white space
     /// around. Nothing for any other text, or a number out of range.
     static std::optional<float> ParseFloat(std::string_view value);

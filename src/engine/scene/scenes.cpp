@@ -120,6 +120,7 @@ void Scenes::ApplyPendingLoad() {
     currentIndex = load.index;
     loadTime = Time::Now();
     currentRoot->SetActive(true);
+    if (load.progress->unloadUnusedResources) Resources::UnloadUnused();
     load.progress->isDone = true;
     onLoaded.Raise(currentIndex);
 }

@@ -13,6 +13,8 @@ namespace kerfu {
 struct SceneLoad {
     /// While this is off, the new scene waits, built, and the old one keeps running.
     bool allowActivation = true;
+    /// Lets go, once the new scene stands, of the assets that nothing holds any more.
+    bool unloadUnusedResources = false;
     bool isDone = false;
 };
 

@@ -16,7 +16,7 @@ bool RewardChest::IsDaily() const {
 }
 
 TimeSpan RewardChest::ThisChestOpenTime() const {
-    return IsDaily() ? dailyChestOpenTimeFunc() : tierChestOpenTimeFunc(tier);
+    return IsDaily() ? DailyChestOpenTimeFunc() : TierChestOpenTimeFunc(tier);
 }
 
 void RewardChest::StartCountdown() {
@@ -39,7 +39,7 @@ float RewardChest::GetProgressionNormalized() const {
 
 void RewardChest::Consume() {
     if (IsDaily()) {
-        openDate = Time::UtcNow() + dailyChestOpenTimeFunc();
+        openDate = Time::UtcNow() + DailyChestOpenTimeFunc();
     } else {
         RewardChestManager::Instance().RemoveChest(*this);
     }

@@ -33,8 +33,8 @@ public:
     /// The egg was opened: the daily one starts its cooldown, any other leaves the store.
     void Consume();
 
-    static inline std::function<TimeSpan(int tier)> tierChestOpenTimeFunc;
-    static inline std::function<TimeSpan()> dailyChestOpenTimeFunc;
+    static inline std::function<TimeSpan(int tier)> TierChestOpenTimeFunc;
+    static inline std::function<TimeSpan()> DailyChestOpenTimeFunc;
     static inline Event<> onConsume;
 
     int tier;

@@ -1,0 +1,56 @@
+#include "core/debug/debugger_screen.h"
+
+#include <fmt/core.h>
+#include "core/debug/loading_debugger.h"
+#include "core/quality/quality_debugger.h"
+#include "core/quality/quality_manager.h"
+#include "core/remote/cloud_settings.h"
+#include "core/util/marlok_string.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/fields.h"
+#include "online/ads/ad_mediation.h"
+#include "online/ads/ads_debugger.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+
+namespace kerfu {
+
+KERFU_COMPONENT(DebuggerScreen);
+
+void DebuggerScreen::OnStart() {
+    textField = Object()->Require<Label>("ScrollView/Viewport/Content/Text");
+    OnPress("Buttons/Home", [this] { Object()->SetActive(false); });
+    OnPress("Buttons/InstallationId", MailInstallationToken);
+    OnPress("Buttons/AdMediation", [this] {
+        textField->SetText("");
+        AdMediation::ShowMediationDebugger();
+    });
+    OnSwitch("Buttons/LoadingTimes", LoadingDebugger::Activate, LoadingDebugger::DeActivate);
+    OnSwitch("Buttons/FrameRate", QualityDebugger::Activate, QualityDebugger::DeActivate);
+    OnSwitch("Buttons/AdDebugger", AdsDebugger::Activate, AdsDebugger::DeActivate);
+    Listen(Object()->Require<Toggle>("Buttons/FrameRate")->onValueChanged,
+           [](bool on) { QualityManager::instance->processFramerate = on; });
+}
+
+void DebuggerScreen::OnPress(std::string_view button, std::function<void()> action) {
+    Listen(Object()->Require<Button>(button)->onClick, std::move(action));
+}
+
+void DebuggerScreen::OnSwitch(std::string_view toggle, void (*activate)(), void (*deactivate)()) {
+    Listen(Object()->Require<Toggle>(toggle)->onValueChanged, [=, this](bool on) {
+        on ? activate() : deactivate();
+        textField->SetText("");
+    });
+}
+
+void DebuggerScreen::MailInstallationToken() {
+    constexpr std::string_view LABEL = "Installation token";
+    Device::Get().OpenAddress(fmt::format(
+        "mailto:{}?subject={}&body={}", Settings::GetString("app.contactAddress"),
+        MarlokString::EscapeForLink(LABEL),
+        MarlokString::EscapeForLink(fmt::format("{}: {}", LABEL, CloudSettings::InstanceId()))));
+}
+
+}  // namespace kerfu

@@ -1,0 +1,11 @@
+// PLACEHOLDER
+#pragma once
+
+namespace kerfu {
+
+class InterstitialAd {
+public:
+    static void CleanUp() {}
+};
+
+}  // namespace kerfu

@@ -1,0 +1,11 @@
+// PLACEHOLDER
+#pragma once
+
+namespace kerfu {
+
+class ReplayManager {
+public:
+    static void StartRecording(bool) {}
+};
+
+}  // namespace kerfu
