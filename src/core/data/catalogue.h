@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "engine/assets/resources.h"
 
 namespace kerfu {
 
@@ -21,14 +20,9 @@ public:
     std::vector<Record> data;
 
 protected:
-    void LoadRecords() {
-        for (const std::string& path : recordPaths) {
-            Record& record = data.emplace_back(*Resources::Require<Record>(path));
-            indexLookup[record.ID] = record.index = static_cast<int>(data.size()) - 1;
-        }
+    void NumberRecords() {
+        for (int index = 0; Record & record : data) indexLookup[record.ID] = record.index = index++;
     }
-
-    std::vector<std::string> recordPaths;
 
 private:
     std::map<std::string, int, std::less<>> indexLookup;

@@ -9,13 +9,13 @@
 namespace kerfu {
 
 void CostumeDataSet::Declare(Fields<CostumeDataSet>& type) {
-    type.Field("data", &CostumeDataSet::recordPaths);
+    type.Field("data", &CostumeDataSet::data);
 }
 
 const CostumeDataSet& CostumeDataSet::Instance() {
     static const auto SET = [] {
         auto set = Resources::Require<CostumeDataSet>(Global::ResourceRoot() + "/Costumes/CostumeSet");
-        set->LoadRecords();
+        set->NumberRecords();
         return set;
     }();
     return *SET;

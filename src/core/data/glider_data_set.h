@@ -14,7 +14,7 @@ public:
     const GliderData& GetGlider(int index) const { return data.at(index); }
     const GliderData& GetGlider(std::string_view id) const { return data.at(GetIndexFromID(id)); }
 
-    /// The text resource that gives the shop's order, as identifiers between commas.
+    /// The shop's order, as identifiers between commas.
     std::string orderList;
     /// The same as indices, with -1 for an identifier that is not in the set.
     std::vector<int> gliderSet;

@@ -1,0 +1,11 @@
+// PLACEHOLDER
+#pragma once
+
+namespace kerfu {
+
+class SkyboxRenderer {
+public:
+    static void ApplySkybox(int, bool) {}
+};
+
+}  // namespace kerfu
