@@ -15,6 +15,7 @@
 #include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "engine/base/storage.h"
+#include "engine/base/time.h"
 #include "engine/scene/templates.h"
 #include "platform/desktop/desktop_bridge.h"
 #include "platform/scripted_remote_settings.h"
