@@ -1,0 +1,109 @@
+#include "engine/canvas/drawing/canvas_painter.h"
+
+#include "engine/canvas/ui_element.h"
+#include "engine/render/material.h"
+
+namespace kerfu {
+namespace {
+
+const Vec3 LUMINANCE(0.3f, 0.59f, 0.11f);
+
+const Material& EdgeMaterial() {
+    static const Material MATERIAL = [] {
+        Material material("Canvas");
+        material.blend = Material::Blend::Alpha;
+        material.twoSided = true;
+        material.fog = false;
+        return material;
+    }();
+    return MATERIAL;
+}
+
+/// Plain pictures and full-screen veils skip the edge shader, which costs twice as much a pixel.
+bool HasEdges(const UIMesh& mesh) {
+    return mesh.vertices.front().uv1 != Vec4(0);
+}
+
+}  // namespace
+
+void CanvasPainter::Paint(SceneObject& canvas) {
+    list.Clear();
+    state = {};
+    PaintObject(canvas);
+}
+
+void CanvasPainter::PaintObject(SceneObject& object) {
+    const std::vector<UIElement*> elements = object.GetAll<UIElement>();
+    for (UIElement* element : elements) {
+        if (element->IsActiveAndEnabled()) element->Prepare(*this);
+    }
+    if (state.alpha <= 0) return;
+    for (UIElement* element : elements) {
+        if (element->IsActiveAndEnabled()) element->Draw(*this);
+    }
+    const State own = state;
+    for (SceneObject* child : object.Children()) {
+        if (!child->IsActive()) continue;
+        state = own;
+        state.transform *=
+            ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        PaintObject(*child);
+    }
+}
+
+void CanvasPainter::ClipTo(const Rect& area) {
+    const Vec2 a = MultiplyPoint(state.transform, {area.Min(), 0});
+    const Vec2 b = MultiplyPoint(state.transform, {area.Max(), 0});
+    Vec2 min = glm::min(a, b);
+    Vec2 max = glm::max(a, b);
+    if (state.clip) {
+        min = glm::max(min, state.clip->Min());
+        max = glm::min(max, state.clip->Max());
+    }
+    state.clip = Rect::FromCorners(min, glm::max(min, max));
+}
+
+DrawBatch& CanvasPainter::BatchFor(Texture* texture, const Material* material) {
+    if (!list.batches.empty()) {
+        DrawBatch& last = list.batches.back();
+        const bool eitherIgnoresTexture = material && (!texture || !last.texture);
+        if (last.material == material && last.scissor == state.clip &&
+            (last.texture == texture || eitherIgnoresTexture)) {
+            if (texture) last.texture = texture;
+            return last;
+        }
+    }
+    return list.batches.emplace_back(
+        DrawBatch{static_cast<uint32_t>(list.indices.size()), 0, texture, material, state.clip});
+}
+
+Color32 CanvasPainter::Tinted(Color32 color) const {
+    if (state.alpha == 1 && state.saturation == 1) return color;
+    const Color full = ToColor(color);
+    const Vec3 rgb = glm::mix(Vec3(glm::dot(full.Rgb(), LUMINANCE)), full.Rgb(), state.saturation);
+    return ToColor32({rgb.r, rgb.g, rgb.b, full.a * state.alpha});
+}
+
+void CanvasPainter::Add(const UIMesh& mesh, Texture* texture) {
+    if (mesh.indices.empty()) return;
+    DrawBatch& batch = BatchFor(texture, HasEdges(mesh) ? &EdgeMaterial() : nullptr);
+    const auto first = static_cast<uint32_t>(list.vertices.size());
+    for (const UIVertex& vertex : mesh.vertices) {
+        list.vertices.push_back({MultiplyPoint(state.transform, vertex.position),
+                                 Tinted(vertex.color), vertex.uv0, vertex.uv1});
+    }
+    for (const uint32_t index : mesh.indices) list.indices.push_back(first + index);
+    batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void CanvasPainter::AddSilhouette(const UIMesh& mesh, Texture* texture, Color color, Vec2 offset) {
+    const size_t first = list.vertices.size();
+    Add(mesh, texture);
+    const Vec3 shift = state.transform * Vec4(offset, 0, 0);
+    for (DrawVertex& vertex : std::span(list.vertices).subspan(first)) {
+        vertex.position += shift;
+        vertex.color = ToColor32(color.WithAlpha(color.a * ToColor(vertex.color).a));
+    }
+}
+
+}  // namespace kerfu
