@@ -80,25 +80,27 @@ void Canvas::FitToView() {
         Object()->SetLocalScale(Vec3(scaleFactor));
         return;
     }
-    const Vec3 middle = viewer->ViewportToWorld({0.5f, 0.5f, planeDistance});
-    const float height = 2 * glm::distance(middle, viewer->ViewportToWorld({0.5f, 1, planeDistance}));
+    const Vec3 middle = viewer->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
+    const float height = viewer->ViewHeightAt(planeDistance);
     Object()->SetPose(middle, viewer->Object()->Rotation());
     Object()->SetLocalScale(Vec3(height * scaleFactor / std::max(pixels.y, 1.0f)));
 }
 
 Vec2 Canvas::WorldToScreen(const Vec3& world) const {
     const Camera* viewer = ViewCamera();
-    return viewer ? viewer->WorldToScreen(world) : world;
+    return viewer ? viewer->WorldToScreenPoint(world) : world;
 }
 
 std::optional<Vec2> Canvas::ScreenToLocal(const SceneObject& object, Vec2 screenPoint) const {
     const Mat3 axes(object.WorldMatrix());
     if (glm::determinant(axes) == 0) return std::nullopt;
     const Camera* viewer = ViewCamera();
-    const Ray ray = viewer ? viewer->ScreenRay(screenPoint) : Ray{{screenPoint, 0}, FORWARD};
+    const auto atDepth = [&](float depth) {
+        return viewer ? viewer->ScreenToWorldPoint({screenPoint, depth}) : Vec3(screenPoint, depth);
+    };
     const Mat3 toLocal = glm::inverse(axes);
-    const Vec3 origin = toLocal * (ray.origin - object.Position());
-    const Vec3 direction = toLocal * ray.direction;
+    const Vec3 origin = toLocal * (atDepth(0) - object.Position());
+    const Vec3 direction = toLocal * (atDepth(1) - atDepth(0));
     if (direction.z == 0) return std::nullopt;
     const float distance = -origin.z / direction.z;
     if (viewer && distance < 0) return std::nullopt;
