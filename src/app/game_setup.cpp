@@ -2,18 +2,18 @@
 
 #include "core/android/toast.h"
 #include "engine/assets/resources.h"
-#include "platform/desktop/desktop_bridge.h"
-#include "platform/desktop/desktop_remote_settings.h"
-#include "platform/desktop/desktop_share_sheet.h"
-#include "ui/translation/translation.h"
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
+#include "platform/desktop/desktop_bridge.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_remote_settings.h"
+#include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/folders.h"
 #include "platform/scripted_device.h"
 #include "platform/settings.h"
+#include "ui/translation/translation.h"
 
 namespace kerfu {
 namespace {

@@ -107,7 +107,8 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::BuildPools() {
-    for (const std::string& path : Resources::List(Global::ResourceRoot() + "/PoolPrewarm", ".json")) {
+    for (const std::string& path :
+         Resources::List(Global::ResourceRoot() + "/PoolPrewarm", ".json")) {
         const auto data = Resources::Require<PoolPrewarmData>(path);
         ObjectPool& pool = data->FindPool();
         for (const auto& entry : data->values) Warm(pool, entry.name, entry.instances);
@@ -167,7 +168,8 @@ void GameManager::BeginRun() {
     introRoot->SetActive(false);
     Fader::instance->FadeIn(START_FADE_SECONDS, true);
     RenderSettings::Current().fog = true;
-    for (SceneObject* object : {mainLights, cameraControllerParent, lavaFlow}) object->SetActive(true);
+    for (SceneObject* object : {mainLights, cameraControllerParent, lavaFlow})
+        object->SetActive(true);
 
     PlayerController& player = *PlayerController::instance;
     AudioManager::Play(SoundType::PlayerScream, true, true, player.player->voicePosition);

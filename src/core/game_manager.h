@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/death_type.h"
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
@@ -15,7 +16,8 @@ class ObjectPool;
 class PickupIconManager;
 class WorldBuilder;
 
-/// The run scene's director: from the title or the intro into a run, and out of it to the next scene.
+/// The run scene's director: from the title or the intro into a run, and out of it to the next
+/// scene.
 class GameManager : public Component {
 public:
     using DeathType = kerfu::DeathType;

@@ -64,7 +64,8 @@ bool GameManager::ToggleGlider() {
         AbilityManager::UseStoredAbility(GLIDER);
         AbilityManager::onStoredPickupStatusToggled.Raise(GLIDER, false);
     } else {
-        AbilityManager::SetAbilityActive(GLIDER, !AbilityManager::IsAbilityActive(GLIDER), 0, false);
+        AbilityManager::SetAbilityActive(GLIDER, !AbilityManager::IsAbilityActive(GLIDER), 0,
+                                         false);
     }
     return true;
 }

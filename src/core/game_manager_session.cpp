@@ -46,7 +46,8 @@ void GameManager::OnApplicationPause(bool isPaused) {
     if (isPaused) {
         BraskenAnalyticsTracker::SessionEnd(GameData::GetTotalCoinCount());
     } else {
-        if (Time::UtcNow() - AdConfiguration::lastAdTime > SESSION_TIMEOUT) GameData::StartSession();
+        if (Time::UtcNow() - AdConfiguration::lastAdTime > SESSION_TIMEOUT)
+            GameData::StartSession();
         BraskenAnalyticsTracker::SessionStart();
     }
     AdConfiguration::OnApplicationPause(isPaused);

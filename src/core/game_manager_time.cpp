@@ -27,9 +27,11 @@ void GameManager::MuteGame() {
 
 void GameManager::UnmuteGame() {
     if (!std::exchange(muted, false)) return;
-    if (TimeScaleController::instance && !bPausedBeforeMute) TimeScaleController::instance->UnPause();
+    if (TimeScaleController::instance && !bPausedBeforeMute)
+        TimeScaleController::instance->UnPause();
     Time::SetTargetFrameRate(unmutedFrameRate);
-    if (!AudioManager::instance || AudioManager::instance->IsSoundEnabled()) Audio::SetMasterVolume(1);
+    if (!AudioManager::instance || AudioManager::instance->IsSoundEnabled())
+        Audio::SetMasterVolume(1);
 }
 
 void GameManager::Pause() {

@@ -63,13 +63,15 @@ void Global::OnApplicationQuit() {
 
 const std::string& Global::ResourceRoot() {
     static std::string root;
-    if (root.empty()) root = MarlokString::Trim(Resources::ReadText("ResourceRoot.txt").value_or(""));
+    if (root.empty())
+        root = MarlokString::Trim(Resources::ReadText("ResourceRoot.txt").value_or(""));
     return root;
 }
 
 Global::Waiter Global::CreateWaiter(std::function<void()> callback, RoutineHandle* routine) {
     auto waiter = std::make_shared<std::atomic<bool>>(false);
-    const RoutineHandle started = After(Until([waiter] { return waiter->load(); }), std::move(callback));
+    const RoutineHandle started =
+        After(Until([waiter] { return waiter->load(); }), std::move(callback));
     if (routine) *routine = started;
     return waiter;
 }
@@ -114,17 +116,20 @@ std::array<float, 4> Global::GetSafeMargins() {
 bool Global::UsingAndroidTV() {
     static const bool IS_TELEVISION = [] {
         AndroidBridge& bridge = AndroidBridge::Get();
-        const auto service = bridge.Class("android.content.Context")->Field<std::string>("UI_MODE_SERVICE");
+        const auto service =
+            bridge.Class("android.content.Context")->Field<std::string>("UI_MODE_SERVICE");
         const auto manager =
             android::app::Activity::Current().jo->Call<BridgeHandle>("getSystemService", {service});
         return manager->Call<int>("getCurrentModeType") ==
-               bridge.Class("android.content.res.Configuration")->Field<int>("UI_MODE_TYPE_TELEVISION");
+               bridge.Class("android.content.res.Configuration")
+                   ->Field<int>("UI_MODE_TYPE_TELEVISION");
     }();
     return IS_TELEVISION;
 }
 
 int Global::GetSDKInt() {
-    static const int LEVEL = AndroidBridge::Get().Class("android.os.Build$VERSION")->Field<int>("SDK_INT");
+    static const int LEVEL =
+        AndroidBridge::Get().Class("android.os.Build$VERSION")->Field<int>("SDK_INT");
     return LEVEL;
 }
 
@@ -146,7 +151,8 @@ void Global::AndroidQuit() {
     android::app::Activity::Current().ExitToHome();
 }
 
-void Global::Share(Vec3 /*origin*/, std::string subject, std::string text, std::string imageFilePath) {
+void Global::Share(Vec3 /*origin*/, std::string subject, std::string text,
+                   std::string imageFilePath) {
     ShareSheet::Get().Open({std::move(subject), std::move(text), std::move(imageFilePath)});
 }
 

@@ -2,13 +2,15 @@
 
 #include <array>
 #include <atomic>
+
 #include "engine/scene/component.h"
 #include "platform/share_sheet.h"
 
 namespace kerfu {
 
-/// The component on the one object that outlives every scene. It carries the app-wide services, runs
-/// the routines of those that have no object of their own, and answers questions about the device.
+/// The component on the one object that outlives every scene. It carries the app-wide services,
+/// runs the routines of those that have no object of their own, and answers questions about the
+/// device.
 class Global : public Component {
 public:
     using Waiter = std::shared_ptr<std::atomic<bool>>;
@@ -54,7 +56,8 @@ public:
     /// Leaves for the home screen rather than ending the process.
     static void AndroidQuit();
     static ShareRequest Share() { return {}; }
-    static void Share(Vec3 origin, std::string subject, std::string text, std::string imageFilePath);
+    static void Share(Vec3 origin, std::string subject, std::string text,
+                      std::string imageFilePath);
     /// Opens the store page with `extra` appended; nothing when there is no such page.
     static void GoToStore(std::string_view extra = "");
     static void RequestStoragePermissions();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+
 #include "engine/base/date_time.h"
 #include "platform/service.h"
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+
 #include "engine/base/time.h"
 #include "platform/remote_settings.h"
 

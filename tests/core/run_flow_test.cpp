@@ -29,7 +29,8 @@ protected:
     }
 
     void RunUntilLive() {
-        ASSERT_TRUE(RunUntil([this] { return !happenings.empty() && happenings.back() == "live"; }));
+        ASSERT_TRUE(
+            RunUntil([this] { return !happenings.empty() && happenings.back() == "live"; }));
     }
 
     std::vector<std::string> happenings;

@@ -107,7 +107,8 @@ TEST_F(SaveTest, EveryOlderLayoutLoads) {
 TEST_F(SaveTest, ARefusedFileLeavesNothingBehind) {
     Bytes wrongEnd = OldLayout(13);
     wrongEnd.back() ^= 1;
-    for (const Bytes& record : {wrongEnd, OldLayout(14), OldLayout(13, INT32_MAX), OldLayout(13, 4, 3)}) {
+    for (const Bytes& record :
+         {wrongEnd, OldLayout(14), OldLayout(13, INT32_MAX), OldLayout(13, 4, 3)}) {
         EXPECT_FALSE(LoadFrom(record));
         EXPECT_EQ(GameData::GetTotalCoinCount(), 0);
         EXPECT_TRUE(RewardChestManager::Instance().chests.empty());
@@ -184,7 +185,8 @@ TEST_F(SaveTest, EggsCountDownAcrossARestartAndAreCountedWhenOpened) {
 
 TEST_F(SaveTest, AFileCacheKeepsOnlyItsOwnVersion) {
     const fs::path folder = Storage::cacheFolder / "meshes";
-    for (const char* file : {"1/a", "12/a", "2/a", "loose"}) ASSERT_TRUE(WriteFile(folder / file, {}));
+    for (const char* file : {"1/a", "12/a", "2/a", "loose"})
+        ASSERT_TRUE(WriteFile(folder / file, {}));
     const FileCache cache("meshes", "2");
     EXPECT_TRUE(fs::exists(folder / "2/a"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);

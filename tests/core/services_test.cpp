@@ -144,14 +144,15 @@ TEST_F(CoreTest, AServiceConnectionHearsOfItsServiceAndUnbindsOnce) {
     EXPECT_FALSE(connection.Bind(android::app::Activity::Current(), "action", "package"));
 
     std::vector<std::string> calls;
-    const android::app::Activity activity(std::make_shared<BridgeObject>(
-        [&](std::string_view method, const BridgeArguments& arguments) {
-            calls.emplace_back(method);
-            if (method == "bindService") {
-                std::get<BridgeHandle>(arguments[1])->Call("onServiceConnected", {"", BridgeHandle()});
-            }
-            return true;
-        }));
+    const android::app::Activity activity(std::make_shared<
+                                          BridgeObject>([&](std::string_view method,
+                                                            const BridgeArguments& arguments) {
+        calls.emplace_back(method);
+        if (method == "bindService") {
+            std::get<BridgeHandle>(arguments[1])->Call("onServiceConnected", {"", BridgeHandle()});
+        }
+        return true;
+    }));
     const Subscription listener =
         connection.OnConnected([&](const auto&) { calls.emplace_back("connected"); });
     EXPECT_TRUE(connection.Bind(activity, BridgeHandle(), 0));

@@ -9,7 +9,8 @@ ServiceConnection::ServiceConnection()
 
 bool ServiceConnection::Bind(const app::Activity& activity, const std::string& intentName,
                              const std::string& intentPackageName) {
-    const BridgeHandle intent = AndroidBridge::Get().Construct("android.content.Intent", {intentName});
+    const BridgeHandle intent =
+        AndroidBridge::Get().Construct("android.content.Intent", {intentName});
     intent->Call("setPackage", {intentPackageName});
     const auto packages = activity.jo->Call<BridgeHandle>("getPackageManager");
     const auto services = packages->Call<BridgeHandle>("queryIntentServices", {intent, 0});
@@ -45,7 +46,8 @@ void ServiceConnection::Unsubscribe(Subscription& subscription) {
 
 BridgeValue ServiceConnection::Respond(std::string_view method, const BridgeArguments& arguments) {
     const std::scoped_lock lock(listenersMutex);
-    if (method == "onServiceConnected") onConnected.Raise({std::get<BridgeHandle>(arguments.at(1))});
+    if (method == "onServiceConnected")
+        onConnected.Raise({std::get<BridgeHandle>(arguments.at(1))});
     if (method == "onServiceDisconnected") onDisconnected.Raise();
     return {};
 }

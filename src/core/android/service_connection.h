@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+
 #include "core/android/activity.h"
 #include "core/android/binder.h"
 #include "engine/base/event.h"

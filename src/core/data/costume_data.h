@@ -44,7 +44,8 @@ struct CostumeData {
 private:
     void LoadMeshes() const;
 
-    mutable std::array<std::vector<std::shared_ptr<Mesh>>, COSTUME_LOCATIONS.size()> meshesByLocation;
+    mutable std::array<std::vector<std::shared_ptr<Mesh>>, COSTUME_LOCATIONS.size()>
+        meshesByLocation;
 };
 
 }  // namespace kerfu

@@ -1,6 +1,7 @@
 #include "core/data/costume_data_set.h"
 
 #include <fmt/core.h>
+
 #include "core/global.h"
 #include "core/save/game_data.h"
 #include "engine/math/random.h"
@@ -14,7 +15,8 @@ void CostumeDataSet::Declare(Fields<CostumeDataSet>& type) {
 
 const CostumeDataSet& CostumeDataSet::Instance() {
     static const auto SET = [] {
-        auto set = Resources::Require<CostumeDataSet>(Global::ResourceRoot() + "/Costumes/CostumeSet");
+        auto set =
+            Resources::Require<CostumeDataSet>(Global::ResourceRoot() + "/Costumes/CostumeSet");
         set->NumberRecords();
         return set;
     }();
@@ -29,13 +31,15 @@ CostumeDataSet::PartPrize CostumeDataSet::GetCostumePartPrize(int tier) {
         candidates.push_back(&costume);
         if (!GameData::GetCostumeAvailable(costume.index)) incomplete.push_back(&costume);
     }
-    if (candidates.empty()) throw ResourceError(fmt::format("no costume of tier {} can be won", tier));
+    if (candidates.empty())
+        throw ResourceError(fmt::format("no costume of tier {} can be won", tier));
     if (incomplete.empty()) return {Random::Pick(candidates), Random::Pick(COSTUME_LOCATIONS)};
 
     const CostumeData* costume = Random::Pick(incomplete);
     std::vector<CostumeLocation> lacking;
     for (const CostumeLocation location : COSTUME_LOCATIONS) {
-        if (!GameData::GetCostumePartAvailable(costume->index, location)) lacking.push_back(location);
+        if (!GameData::GetCostumePartAvailable(costume->index, location))
+            lacking.push_back(location);
     }
     return {costume, Random::Pick(lacking)};
 }

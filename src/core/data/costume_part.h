@@ -18,7 +18,8 @@ public:
     /// The places in the doll's limb list that belong to a location.
     static std::span<const int> LimbIndices(Location location);
 
-    explicit CostumePart(Location location) : location(location), limbIndices(LimbIndices(location)) {}
+    explicit CostumePart(Location location)
+        : location(location), limbIndices(LimbIndices(location)) {}
 
     /// Does nothing for the costume already worn, unless `firstRun` is set.
     void ChangeCostume(int costumeIndex, bool firstRun);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/math/vector.h"
 
 namespace kerfu {

@@ -27,7 +27,8 @@ void PlayerSkillSet::Declare(Fields<PlayerSkillSet>& type) {
 }
 
 const PlayerSkillSet& PlayerSkillSet::Instance() {
-    static const auto SET = Resources::Require<PlayerSkillSet>(Global::ResourceRoot() + "/SkillDataSet");
+    static const auto SET =
+        Resources::Require<PlayerSkillSet>(Global::ResourceRoot() + "/SkillDataSet");
     return *SET;
 }
 

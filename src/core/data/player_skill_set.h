@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "core/data/skill_type.h"
 #include "engine/math/vector.h"
 

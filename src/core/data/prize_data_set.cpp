@@ -16,7 +16,8 @@ void PrizeDataSet::PrizeCategory::Declare(Fields<PrizeCategory>& type) {
 
 PrizeDataSet::Prize PrizeDataSet::PrizeCategory::DeterminePrize() const {
     const float weight = distributionCurve.Evaluate(Random::Value());
-    return {type, RoundToInt(Lerp(static_cast<float>(amountMin), static_cast<float>(amountMax), weight))};
+    return {type,
+            RoundToInt(Lerp(static_cast<float>(amountMin), static_cast<float>(amountMax), weight))};
 }
 
 void PrizeDataSet::PrizePack::Declare(Fields<PrizePack>& type) {
@@ -54,7 +55,8 @@ void PrizeDataSet::Declare(Fields<PrizeDataSet>& type) {
 }
 
 const PrizeDataSet& PrizeDataSet::Instance() {
-    static const auto SET = Resources::Require<PrizeDataSet>(Global::ResourceRoot() + "/PrizeDataSet");
+    static const auto SET =
+        Resources::Require<PrizeDataSet>(Global::ResourceRoot() + "/PrizeDataSet");
     return *SET;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/math/curve.h"
 
 namespace kerfu {

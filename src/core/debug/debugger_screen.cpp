@@ -1,6 +1,7 @@
 #include "core/debug/debugger_screen.h"
 
 #include <fmt/core.h>
+
 #include "core/debug/loading_debugger.h"
 #include "core/quality/quality_debugger.h"
 #include "core/quality/quality_manager.h"

@@ -1,6 +1,7 @@
 #include "core/debug/loading_debugger.h"
 
 #include <fmt/core.h>
+
 #include "core/brasken_global.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/fields.h"

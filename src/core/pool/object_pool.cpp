@@ -24,7 +24,8 @@ void ObjectPool::Init(const std::vector<SceneObject*>& objectArray, bool prewarm
             throw ResourceError("a pool has two templates called \"" + name + "\"");
         }
     }
-    for (int index = 0; prewarm && index < TemplateCount(); ++index) ReleaseObject(GetObject(index));
+    for (int index = 0; prewarm && index < TemplateCount(); ++index)
+        ReleaseObject(GetObject(index));
 }
 
 void ObjectPool::Init(const std::vector<std::vector<SceneObject*>>& objectArrays, bool prewarm) {

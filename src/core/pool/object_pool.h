@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/scene/component.h"
 
 namespace kerfu {

@@ -1,6 +1,7 @@
 #include "core/quality/quality_debugger.h"
 
 #include <fmt/core.h>
+
 #include "core/quality/quality_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/fields.h"

@@ -1,6 +1,7 @@
 #include "core/quality/quality_manager.h"
 
 #include <fmt/core.h>
+
 #include "core/global.h"
 #include "core/util/marlok_string.h"
 #include "engine/base/preferences.h"
@@ -78,7 +79,8 @@ void QualityManager::ResetFPS() {
 
 void QualityManager::LoadLastLevel() {
     const auto pieces = MarlokString::Split(Preferences::GetString(PREFERENCE), '$');
-    const bool isOfThisVersion = pieces.size() > 1 && pieces[0] == Settings::GetString("app.version");
+    const bool isOfThisVersion =
+        pieces.size() > 1 && pieces[0] == Settings::GetString("app.version");
     const auto stored = isOfThisVersion ? ParseEnum<Level>(pieces[1]) : std::nullopt;
     level = stored && *stored < Level::Ultra ? Stepped(*stored, 1) : Level::Ultra;
 }

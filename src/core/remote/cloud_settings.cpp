@@ -1,6 +1,7 @@
 #include "core/remote/cloud_settings.h"
 
 #include <fmt/core.h>
+
 #include "core/global.h"
 #include "core/util/marlok_string.h"
 #include "engine/base/time.h"

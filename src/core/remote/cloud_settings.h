@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/base/event.h"
 
 namespace kerfu {

@@ -1,6 +1,7 @@
 #include "core/remote/cloud_values.h"
 
 #include <fmt/core.h>
+
 #include "core/remote/cloud_settings.h"
 #include "core/util/marlok_string.h"
 #include "engine/base/enum_names.h"
@@ -53,8 +54,8 @@ float CloudValues::GetPowerupSpawnWeight(PickupType pickup) {
     constexpr std::array DEFAULT_WEIGHTS = {1.0f, 0.5f, 0.5f, 0.1f, 0.4f, 5.0f};
     const auto index = static_cast<size_t>(pickup);
     if (index >= DEFAULT_WEIGHTS.size()) return 0;
-    return CloudSettings::GetFloat("spawn_powerup_weight_" + MarlokString::ToLower(EnumName(pickup)),
-                                   DEFAULT_WEIGHTS[index]);
+    return CloudSettings::GetFloat(
+        "spawn_powerup_weight_" + MarlokString::ToLower(EnumName(pickup)), DEFAULT_WEIGHTS[index]);
 }
 
 TimeSpan CloudValues::GetEggHatchTime(int tier, float defaultSeconds) {
@@ -63,8 +64,8 @@ TimeSpan CloudValues::GetEggHatchTime(int tier, float defaultSeconds) {
 }
 
 TimeSpan CloudValues::GetEggReductionTime(int tier, float defaultSeconds) {
-    return FromSeconds(
-        CloudSettings::GetFloat(fmt::format("egg_tier_{}_reduction_seconds", tier), defaultSeconds));
+    return FromSeconds(CloudSettings::GetFloat(fmt::format("egg_tier_{}_reduction_seconds", tier),
+                                               defaultSeconds));
 }
 
 }  // namespace kerfu

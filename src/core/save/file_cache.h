@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+
 #include "core/save/persist.h"
 
 namespace kerfu {
@@ -14,7 +15,8 @@ public:
     std::filesystem::path GetPath() const { return cachePath / version; }
 
     /// A binary stream, with `mode` such as `std::ios::app`; nothing on any failure.
-    std::optional<std::ofstream> OpenWrite(const std::string& fileName, std::ios::openmode mode) const;
+    std::optional<std::ofstream> OpenWrite(const std::string& fileName,
+                                           std::ios::openmode mode) const;
     bool Load(const std::string& fileName, const Persist::LoadDataHandler& handler) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "core/save/game_data.h"
 
 #include <climits>
+
 #include "core/android/activity.h"
 #include "core/save/persist.h"
 #include "core/save/save_record.h"
@@ -53,7 +54,8 @@ bool GameData::IsLoaded() {
 }
 
 bool GameData::Save() {
-    return Persist::SaveDataWithBackup(SaveFile(".dat"), SaveFile(".tmp"), SaveFile(".old"), SaveData,
+    return Persist::SaveDataWithBackup(SaveFile(".dat"), SaveFile(".tmp"), SaveFile(".old"),
+                                       SaveData,
                                        /*encrypted=*/true);
 }
 
@@ -72,7 +74,8 @@ bool GameData::LoadData(BinaryReader& input) {
     auto record = SaveRecord::Read(input);
     if (!record) return false;
     current = std::move(record);
-    if (const auto eggs = std::exchange(current->eggs, {})) RewardChestManager::Instance().Load(*eggs);
+    if (const auto eggs = std::exchange(current->eggs, {}))
+        RewardChestManager::Instance().Load(*eggs);
     return true;
 }
 
@@ -155,7 +158,8 @@ bool GameData::GetCostumePartAvailable(int costume, CostumeLocation location) {
 }
 
 bool GameData::GetCostumeAvailable(int costume) {
-    return std::ranges::all_of(COSTUME_LOCATIONS, std::bind_front(GetCostumePartAvailable, costume));
+    return std::ranges::all_of(COSTUME_LOCATIONS,
+                               std::bind_front(GetCostumePartAvailable, costume));
 }
 
 void GameData::SetCostumeForPart(int /*driver*/, int costume, CostumeLocation location) {

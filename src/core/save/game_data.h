@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/data/costume_location.h"
 #include "core/data/skill_type.h"
 #include "engine/base/date_time.h"

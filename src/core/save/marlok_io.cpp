@@ -1,7 +1,9 @@
 #include "core/save/marlok_io.h"
 
 #include <algorithm>
+
 #include <sys/stat.h>
+
 #include "engine/base/files.h"
 #include "engine/base/storage.h"
 

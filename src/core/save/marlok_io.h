@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
 #include "engine/base/date_time.h"
 
 namespace kerfu {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+
 #include "core/global.h"
 #include "engine/assets/resources.h"
 #include "engine/base/crypto.h"
@@ -66,7 +67,8 @@ std::optional<Bytes> Snapshot(const Persist::SaveDataHandler& saveData, bool enc
 }
 
 template <class Content>
-RoutineHandle ReadInBackground(std::function<Content()> read, std::function<void(Content)> callback) {
+RoutineHandle ReadInBackground(std::function<Content()> read,
+                               std::function<void(Content)> callback) {
     const auto content = std::make_shared<Content>();
     RoutineHandle routine;
     const Global::Waiter waiter = Global::CreateWaiter(
@@ -108,7 +110,8 @@ bool Persist::LoadDataOrBackup(const Path& filePath, const Path& tempPath, const
                                const LoadDataHandler& loadData, bool encrypted) {
     if (LoadDataFromPath(filePath, loadData, encrypted)) return true;
     if (LoadDataFromPath(tempPath, loadData, encrypted)) {
-        std::ignore = PromoteFile(tempPath, filePath, backupPath);  // The record is good either way.
+        std::ignore =
+            PromoteFile(tempPath, filePath, backupPath);  // The record is good either way.
         return true;
     }
     return LoadDataFromPath(backupPath, loadData, encrypted);
@@ -135,7 +138,8 @@ bool Persist::LoadDataFromStream(ByteView input, const LoadDataHandler& loadData
     }
 }
 
-bool Persist::SaveDataToPath(const Path& filePath, const SaveDataHandler& saveData, bool encrypted) {
+bool Persist::SaveDataToPath(const Path& filePath, const SaveDataHandler& saveData,
+                             bool encrypted) {
     const auto content = Snapshot(saveData, encrypted);
     return content && ReplaceFile(filePath, *content);
 }
@@ -154,7 +158,8 @@ std::optional<std::string> Persist::ReadAllText(const Path& filePath, bool encry
 }
 
 bool Persist::WriteAllBytes(const Path& filePath, ByteView bytes, bool encrypted) {
-    return SaveDataToPath(filePath, [&](BinaryWriter& output) { output.WriteBytes(bytes); }, encrypted);
+    return SaveDataToPath(
+        filePath, [&](BinaryWriter& output) { output.WriteBytes(bytes); }, encrypted);
 }
 
 bool Persist::WriteAllText(const Path& filePath, std::string_view contents, bool encrypted) {

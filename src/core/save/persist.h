@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 #include "engine/scene/routine.h"
@@ -19,10 +20,11 @@ public:
 
     /// Takes a snapshot now and writes it in the background, as `SaveDataWithBackupSync` does. Of
     /// saves that pile up for one file only the latest is written. True when it was queued.
-    static bool SaveDataWithBackup(const Path& filePath, const Path& tempPath, const Path& backupPath,
-                                   const SaveDataHandler& saveData, bool encrypted);
-    static bool SaveDataWithBackup(const Path& filePath, const Path& tempPath, const Path& backupPath,
-                                   Bytes buffer, bool encrypted);
+    static bool SaveDataWithBackup(const Path& filePath, const Path& tempPath,
+                                   const Path& backupPath, const SaveDataHandler& saveData,
+                                   bool encrypted);
+    static bool SaveDataWithBackup(const Path& filePath, const Path& tempPath,
+                                   const Path& backupPath, Bytes buffer, bool encrypted);
 
     /// Writes `tempPath` and swaps it in; the previous file becomes `backupPath`.
     static bool SaveDataWithBackupSync(const Path& filePath, const Path& tempPath,
@@ -33,10 +35,12 @@ public:
     static bool LoadDataOrBackup(const Path& filePath, const Path& tempPath, const Path& backupPath,
                                  const LoadDataHandler& loadData, bool encrypted);
 
-    static bool LoadDataFromPath(const Path& filePath, const LoadDataHandler& loadData, bool encrypted);
+    static bool LoadDataFromPath(const Path& filePath, const LoadDataHandler& loadData,
+                                 bool encrypted);
     static bool LoadDataFromStream(ByteView input, const LoadDataHandler& loadData, bool encrypted);
     /// At once, and without a backup.
-    static bool SaveDataToPath(const Path& filePath, const SaveDataHandler& saveData, bool encrypted);
+    static bool SaveDataToPath(const Path& filePath, const SaveDataHandler& saveData,
+                               bool encrypted);
 
     static std::optional<Bytes> ReadAllBytes(const Path& filePath, bool encrypted);
     static std::optional<std::string> ReadAllText(const Path& filePath, bool encrypted);

@@ -29,9 +29,10 @@ enum Layout : uint16_t {
     CURRENT = CREATION_DATE,
 };
 
-constexpr std::array COIN_COUNTERS = {&SaveRecord::coinsSpentPrizes,    &SaveRecord::coinsSpentProducts,
-                                      &SaveRecord::coinsCollectedTotal, &SaveRecord::coinsByAd,
-                                      &SaveRecord::coinsByPresent,      &SaveRecord::coinsByMission};
+constexpr std::array COIN_COUNTERS = {
+    &SaveRecord::coinsSpentPrizes,    &SaveRecord::coinsSpentProducts,
+    &SaveRecord::coinsCollectedTotal, &SaveRecord::coinsByAd,
+    &SaveRecord::coinsByPresent,      &SaveRecord::coinsByMission};
 
 int IndexOrZero(int index, size_t count) {
     return index >= 0 && static_cast<size_t>(index) < count ? index : 0;
@@ -51,7 +52,8 @@ void ReadCounters(SaveRecord& record, BinaryReader& input, int layout) {
 void ReadBelongings(SaveRecord& record, BinaryReader& input, int layout) {
     record.characterIndex = input.Read<int32_t>();
     if (layout >= GLIDER_SELECTION) {
-        record.gliderIndex = IndexOrZero(input.Read<int32_t>(), GliderDataSet::Instance().data.size());
+        record.gliderIndex =
+            IndexOrZero(input.Read<int32_t>(), GliderDataSet::Instance().data.size());
     }
     for (int& costume : record.costumePartsIndex) {
         const int stored = input.Read<int32_t>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <vector>
+
 #include "engine/base/date_time.h"
 #include "screens/frontend/eggs/reward_chest_manager.h"
 

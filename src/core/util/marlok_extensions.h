@@ -14,8 +14,8 @@ struct Sprite;
 /// Finding and filling the parts of a screen.
 class MarlokExtensions {
 public:
-    /// The component at a child path, active or not; null when the child has none. A path that names
-    /// no child breaks the scene's contract and is an error.
+    /// The component at a child path, active or not; null when the child has none. A path that
+    /// names no child breaks the scene's contract and is an error.
     template <class T>
     static T* Get(SceneObject* root, std::string_view path = "") {
         return root->Require(path)->Get<T>();

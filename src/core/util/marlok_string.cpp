@@ -1,9 +1,10 @@
 #include "core/util/marlok_string.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+
 #include <fmt/core.h>
 
 namespace kerfu {
@@ -56,7 +57,8 @@ std::string MarlokString::ToLower(std::string_view text) {
 std::string MarlokString::EscapeForLink(std::string_view text) {
     std::string escaped;
     for (const unsigned char letter : text) {
-        const bool isPlain = std::isalnum(letter) || std::string_view("-._~").find(letter) != text.npos;
+        const bool isPlain =
+            std::isalnum(letter) || std::string_view("-._~").find(letter) != text.npos;
         escaped += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
     }
     return escaped;

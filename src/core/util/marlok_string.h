@@ -11,10 +11,15 @@ namespace kerfu {
 class MarlokString {
 public:
     static bool Compare(std::string_view a, std::string_view b) { return a == b; }
-    static bool StartsWith(std::string_view text, std::string_view sub) { return text.starts_with(sub); }
-    static bool EndsWith(std::string_view text, std::string_view sub) { return text.ends_with(sub); }
+    static bool StartsWith(std::string_view text, std::string_view sub) {
+        return text.starts_with(sub);
+    }
+    static bool EndsWith(std::string_view text, std::string_view sub) {
+        return text.ends_with(sub);
+    }
 
-    static std::string Replace(std::string_view input, char letterToReplace, char letterToReplaceWith);
+    static std::string Replace(std::string_view input, char letterToReplace,
+                               char letterToReplaceWith);
     static std::string_view Trim(std::string_view text);
     /// Empty pieces are kept.
     static std::vector<std::string> Split(std::string_view text, char separator);

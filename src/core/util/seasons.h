@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/base/date_time.h"
 
 namespace kerfu {

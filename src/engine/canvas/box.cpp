@@ -11,7 +11,8 @@ constexpr float SHADOW_ALPHA = 0.35f;
 constexpr float HIGHLIGHT_WIDTH = 3;
 
 Rect Shrunk(const Rect& area, float all, float bottom = 0, float top = 0) {
-    return Rect::FromCorners(area.Min() + Vec2(all, all + bottom), area.Max() - Vec2(all, all + top));
+    return Rect::FromCorners(area.Min() + Vec2(all, all + bottom),
+                             area.Max() - Vec2(all, all + top));
 }
 
 }  // namespace

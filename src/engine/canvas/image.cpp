@@ -13,14 +13,10 @@ Rect PartOf(const Rect& whole, const Rect& part) {
 
 Rect FilledPart(Image::Fill fill, float amount) {
     switch (fill) {
-        case Image::Fill::Bottom:
-            return {0, 0, 1, amount};
-        case Image::Fill::Right:
-            return {1 - amount, 0, amount, 1};
-        case Image::Fill::Top:
-            return {0, 1 - amount, 1, amount};
-        default:
-            return {0, 0, amount, 1};
+        case Image::Fill::Bottom: return {0, 0, 1, amount};
+        case Image::Fill::Right: return {1 - amount, 0, amount, 1};
+        case Image::Fill::Top: return {0, 1 - amount, 1, amount};
+        default: return {0, 0, amount, 1};
     }
 }
 
@@ -32,7 +28,8 @@ void AddSweep(UIMesh& mesh, const Rect& area, const Rect& uv, Color32 color, flo
     add({0, 0});
     const int eighths = CeilToInt(std::abs(turns) * 8);
     for (int i = 0; i <= eighths; ++i) {
-        const float angle = 2 * PI * (i == eighths ? turns : Sign(turns) * static_cast<float>(i) / 8);
+        const float angle =
+            2 * PI * (i == eighths ? turns : Sign(turns) * static_cast<float>(i) / 8);
         const Vec2 direction(std::sin(angle), std::cos(angle));
         add(direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
         if (i > 0) mesh.AddTriangle(0, mesh.Count() - 2, mesh.Count() - 1);

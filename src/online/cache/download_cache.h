@@ -28,7 +28,8 @@ public:
 
     void FetchSprite(const std::string& address,
                      std::function<void(std::shared_ptr<Sprite>)> callback) {
-        callback(address.starts_with("res:") ? Resources::Load<Sprite>(address.substr(4)) : nullptr);
+        callback(address.starts_with("res:") ? Resources::Load<Sprite>(address.substr(4))
+                                             : nullptr);
     }
 
     const CacheFileInfo* GetFileInfo(const std::string& /*name*/, bool /*getHash*/) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
 #include "platform/service.h"
 
 namespace kerfu {
@@ -45,9 +46,11 @@ class AndroidBridge : public Service<AndroidBridge> {
 public:
     /// For its static fields and methods.
     virtual BridgeHandle Class(std::string_view name) = 0;
-    virtual BridgeHandle Construct(std::string_view className, const BridgeArguments& arguments) = 0;
+    virtual BridgeHandle Construct(std::string_view className,
+                                   const BridgeArguments& arguments) = 0;
     /// An object of the named interface whose calls come back to `responder`.
-    virtual BridgeHandle Implement(std::string_view interface, BridgeObject::Responder responder) = 0;
+    virtual BridgeHandle Implement(std::string_view interface,
+                                   BridgeObject::Responder responder) = 0;
     /// Null when there is none.
     virtual BridgeHandle CurrentActivity() = 0;
 };

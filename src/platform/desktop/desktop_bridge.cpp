@@ -1,7 +1,9 @@
 #include "platform/desktop/desktop_bridge.h"
 
 #include <map>
+
 #include <fmt/core.h>
+
 #include "engine/base/storage.h"
 #include "engine/input/devices.h"
 #include "engine/window/window.h"
@@ -68,7 +70,8 @@ BridgeHandle NewIntent() {
     const auto category = std::make_shared<BridgeValue>();
     return ObjectWith(
         {{"setPackage", Answer({})},
-         {"addCategory", [category](const BridgeArguments& given) { return *category = given.at(0); }},
+         {"addCategory",
+          [category](const BridgeArguments& given) { return *category = given.at(0); }},
          {"hasCategory",
           [category](const BridgeArguments& given) { return *category == given.at(0); }}});
 }
@@ -78,7 +81,8 @@ BridgeHandle NewIntent() {
 BridgeHandle DesktopBridge::Class(std::string_view name) {
     if (name == "android.widget.Toast") return ObjectWith({{"makeText", MakeToast}});
     if (name == "android.os.Build$VERSION") return ObjectWith({{"SDK_INT", Answer(SDK_LEVEL)}});
-    if (name == "android.content.Context") return ObjectWith({{"UI_MODE_SERVICE", Answer("uimode")}});
+    if (name == "android.content.Context")
+        return ObjectWith({{"UI_MODE_SERVICE", Answer("uimode")}});
     if (name == "android.content.res.Configuration") {
         return ObjectWith({{"UI_MODE_TYPE_TELEVISION", Answer(UI_MODE_TYPE_TELEVISION)}});
     }

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_remote_settings.h"
 
 #include <nlohmann/json.hpp>
+
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
 #include "engine/base/preferences.h"

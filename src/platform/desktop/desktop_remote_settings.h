@@ -1,12 +1,13 @@
 #pragma once
 
 #include <map>
+
 #include "platform/remote_settings.h"
 
 namespace kerfu {
 
-/// Remote settings from a JSON object at the path or address of the setting "remoteSettings.source".
-/// Without a source there are no values.
+/// Remote settings from a JSON object at the path or address of the setting
+/// "remoteSettings.source". Without a source there are no values.
 class DesktopRemoteSettings : public RemoteSettings {
 public:
     DesktopRemoteSettings();

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_share_sheet.h"
 
 #include <fmt/core.h>
+
 #include "engine/base/files.h"
 
 namespace kerfu {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+
 #include "platform/share_sheet.h"
 
 namespace kerfu {

@@ -30,8 +30,9 @@ void BlingItem::OnUpdate() {
     const auto& preset = blinger->blingPreset;
     const float duration = burstComplete ? preset.moveDurationB : preset.moveDurationA;
     const float t = duration > 0 ? lerp / duration : 1;
-    Object()->SetLocalPosition(burstComplete ? Lerp(burst, end, blinger->toTargetCurve.Evaluate(t))
-                                             : Lerp(start, burst, blinger->burstOutCurve.Evaluate(t)));
+    Object()->SetLocalPosition(burstComplete
+                                   ? Lerp(burst, end, blinger->toTargetCurve.Evaluate(t))
+                                   : Lerp(start, burst, blinger->burstOutCurve.Evaluate(t)));
     if (lerp < duration) return;
     lerp = 0;
     if (!std::exchange(burstComplete, true)) return;

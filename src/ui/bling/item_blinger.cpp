@@ -74,7 +74,8 @@ void ItemBlinger::SpawnBling(const Vec3& startPos, const Vec3& endPos, int amoun
         if (preset.handleBlingCountsUnder >= count) blingPreset = preset;
     }
     for (int i = 0; i < count; ++i) {
-        const Vec2 offset = amount > 1 ? Random::InsideUnitCircle() * spawnRadius : SINGLE_BURST_OFFSET;
+        const Vec2 offset =
+            amount > 1 ? Random::InsideUnitCircle() * spawnRadius : SINGLE_BURST_OFFSET;
         BlingItem* icon = GetBling();
         const int value = NextValue();
         // An icon taken from the air gives up its first flight, and its place in the count.

@@ -36,7 +36,8 @@ RoutineHandle UIBlingRenderer::Bling(Emission emission) {
 void UIBlingRenderer::EmitBurstBling(const Emission& emission, int amount) {
     const auto params = std::make_shared<const BlingParams>(emission.params);
     for (int i = 0; i < amount; ++i) {
-        const Vec2 impulse = Random::InsideUnitCircle() * params->impulseScale * Vec2(1, emission.aspect);
+        const Vec2 impulse =
+            Random::InsideUnitCircle() * params->impulseScale * Vec2(1, emission.aspect);
         activeItems.push_back({params, emission.from, emission.target, impulse,
                                LengthSquared(emission.target - emission.from)});
     }

@@ -43,8 +43,9 @@ RoutineHandle UIBlinger::Bling(int amount, const std::string& id, Vec2 screenPos
                                const std::optional<BlingParams>& customBlingParams) {
     UIBlingRenderer& renderer = *Instance().blingTypes.at(id);
     const Vec2 screen = Screen::Size();
-    return renderer.Bling({amount, screenPos / screen, screenTargetPos / screen, screen.x / screen.y,
-                           customBlingParams.value_or(renderer.blingParams), std::move(onComplete)});
+    return renderer.Bling({amount, screenPos / screen, screenTargetPos / screen,
+                           screen.x / screen.y, customBlingParams.value_or(renderer.blingParams),
+                           std::move(onComplete)});
 }
 
 void UIBlinger::OnLateUpdate() {

@@ -64,10 +64,12 @@ void SdfImage::PopulateMesh(UIMesh& mesh) {
     if (UsingGradient()) mesh.indices = {0, 2, 1, 0, 3, 2, 0, 4, 3, 0, 1, 4};
 
     const Canvas* canvas = FindCanvas();
-    const float diagonal = glm::length(area.Size()) * (canvas ? canvas->ScaleFactor() : 1) * antiAliasScale;
+    const float diagonal =
+        glm::length(area.Size()) * (canvas ? canvas->ScaleFactor() : 1) * antiAliasScale;
     const Vec4& padding = sprite->padding;
     const Vec2 pixels = sprite->Size() - Vec2(padding.x + padding.z, padding.y + padding.w);
-    const float band = diagonal > 0 ? std::min(AA_MAX, SOFTNESS * glm::length(pixels) / diagonal) : AA_MAX;
+    const float band =
+        diagonal > 0 ? std::min(AA_MAX, SOFTNESS * glm::length(pixels) / diagonal) : AA_MAX;
     for (UIVertex& vertex : mesh.vertices) {
         vertex.uv1 = {EDGE - band, EDGE + band, 0, 0};
         vertex.normal = {0, 0, -1};

@@ -32,7 +32,8 @@ void UIRoundedRect::PopulateMesh(UIMesh& mesh) {
     const float h = Area().height;
     if (w <= 0 || h <= 0) return;
     // Limited again, for a bar that has shrunk below its corners.
-    const std::array r = {Limited(radii[0]), Limited(radii[1]), Limited(radii[2]), Limited(radii[3])};
+    const std::array r = {Limited(radii[0]), Limited(radii[1]), Limited(radii[2]),
+                          Limited(radii[3])};
     for (int corner = 0; corner < 4; ++corner) DrawCorner(mesh, corner, r[corner]);
 
     const auto depth = [&](int corner) { return IsBorder() ? borderSize : r[corner]; };
@@ -55,7 +56,8 @@ void UIRoundedRect::DrawCorner(UIMesh& mesh, int index, float radius) const {
     for (int k = 1; k <= segments; ++k) {
         const float angle = step * static_cast<float>(k) * DEG_TO_RAD;
         const Vec2 next = side * Vec2(std::cos(angle), std::sin(angle));
-        for (const Vec2 offset : {previous * radius, next * radius, next * inner, previous * inner}) {
+        for (const Vec2& offset :
+             {previous * radius, next * radius, next * inner, previous * inner}) {
             const Vec2 inDisc = radius > 0 ? offset / radius : Vec2();
             AddPoint(mesh, centre + offset, UvAt(centre + offset), inDisc, edge);
         }
@@ -65,7 +67,7 @@ void UIRoundedRect::DrawCorner(UIMesh& mesh, int index, float radius) const {
 }
 
 void UIRoundedRect::DrawFill(UIMesh& mesh, Vec2 from, Vec2 to) const {
-    for (const Vec2 corner : {from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}) {
+    for (const Vec2& corner : {from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}) {
         const Vec2 position = Area().Min() + corner;
         AddPoint(mesh, position, UvAt(position), {}, EdgeOfArc(0, 0, 0));
     }

@@ -12,8 +12,9 @@ namespace {
 
 /// A stick that steers the doll also counts as a touch, but not as one that ends pad mode.
 bool ScreenIsTouched() {
-    return std::ranges::any_of(
-        Input::Touches(), [](const Touch& touch) { return touch.source != Touch::Source::Steering; });
+    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
+        return touch.source != Touch::Source::Steering;
+    });
 }
 
 }  // namespace
@@ -111,7 +112,8 @@ void Gamepad::LinkButtonsHorizontally(std::vector<Control*> buttons) {
 void Gamepad::OnUpdate() {
     const InputDevice* previousDevice = currentDevice;
     const bool lacksModule = !inputModule && EventSystem::Current();
-    if (lacksModule) inputModule = EventSystem::Current()->Object()->Get<MarlokStandaloneInputModule>();
+    if (lacksModule)
+        inputModule = EventSystem::Current()->Object()->Get<MarlokStandaloneInputModule>();
     ChooseDevice();
 
     if (inputModule && (lacksModule || currentDevice != previousDevice)) {
@@ -159,7 +161,8 @@ void Gamepad::UpdateUIInputMappings() {
                                                      device.IsInverted(vertical)};
     };
     inputModule->DisableMouse();
-    inputModule->axes = {pair(Axis::L_JOYSTICK_X, Axis::L_JOYSTICK_Y), pair(Axis::D_PAD_X, Axis::D_PAD_Y)};
+    inputModule->axes = {pair(Axis::L_JOYSTICK_X, Axis::L_JOYSTICK_Y),
+                         pair(Axis::D_PAD_X, Axis::D_PAD_Y)};
     inputModule->navigationPad.reset();
     if (device.DirectionPadIsButtons()) {
         inputModule->navigationPad = {device.KeyOf(Button::UP), device.KeyOf(Button::DOWN),

@@ -9,7 +9,15 @@ namespace kerfu {
 
 enum class GamepadButton { UP, DOWN, LEFT, RIGHT, ACTION, BACK, CAMERA, MENU, SCREENSHOT, COUNT };
 
-enum class GamepadAxis { L_JOYSTICK_X, L_JOYSTICK_Y, R_JOYSTICK_X, R_JOYSTICK_Y, D_PAD_X, D_PAD_Y, COUNT };
+enum class GamepadAxis {
+    L_JOYSTICK_X,
+    L_JOYSTICK_Y,
+    R_JOYSTICK_X,
+    R_JOYSTICK_Y,
+    D_PAD_X,
+    D_PAD_Y,
+    COUNT
+};
 
 /// Which keys and input axes stand for the logical buttons and axes on one kind of device.
 struct InputDevice {
@@ -23,7 +31,9 @@ struct InputDevice {
     Key KeyOf(GamepadButton button) const { return keyMapping[static_cast<size_t>(button)]; }
     bool IsBound(GamepadButton button) const { return KeyOf(button) != BUTTON_NOT_BOUND; }
     /// Empty when the device has no such axis.
-    std::string_view AxisName(GamepadAxis axis) const { return axisMapping[static_cast<size_t>(axis)]; }
+    std::string_view AxisName(GamepadAxis axis) const {
+        return axisMapping[static_cast<size_t>(axis)];
+    }
     bool IsInverted(GamepadAxis axis) const;
     bool DirectionPadIsButtons() const;
     /// A bound key is held, or an axis leans well over.

@@ -20,7 +20,8 @@ constexpr float DPAD_WEIGHT = 0.75f;
 constexpr int MAX_ROW_DEPTH = 3;
 
 SceneObject* RowOf(SceneObject* selected, const SceneObject* content) {
-    for (int depth = 0; selected && depth <= MAX_ROW_DEPTH; ++depth, selected = selected->Parent()) {
+    for (int depth = 0; selected && depth <= MAX_ROW_DEPTH;
+         ++depth, selected = selected->Parent()) {
         if (selected->Parent() == content) return selected;
     }
     return nullptr;
@@ -77,7 +78,8 @@ void ScrollToSelected::OnUpdate() {
     const float delta = above > 0 ? above : std::min(rowBottom - bottom, 0.0f);
     if (delta == 0) return;
 
-    const Vec2 eased = Lerp(position, Vec2(0, (bottom + delta) / hidden), scrollSpeed * Time::Delta());
+    const Vec2 eased =
+        Lerp(position, Vec2(0, (bottom + delta) / hidden), scrollSpeed * Time::Delta());
     for (const int axis : {0, 1}) view.SetNormalizedPosition(axis, eased[axis]);
 }
 

@@ -17,7 +17,8 @@ void MarlokStandaloneInputModule::AxisPair::Declare(Fields<AxisPair>& type) {
 }
 
 Vec2 MarlokStandaloneInputModule::AxisPair::Read() const {
-    const Vec2 raw(Input::Axis(horizontal), Input::Axis(vertical) * (invertVertical ? -1.0f : 1.0f));
+    const Vec2 raw(Input::Axis(horizontal),
+                   Input::Axis(vertical) * (invertVertical ? -1.0f : 1.0f));
     return logic ? logic(raw) : raw;
 }
 
@@ -93,7 +94,8 @@ bool MarlokStandaloneInputModule::SendMoveEventToSelectedObject() {
     }
     const bool freshPress = consecutiveMoveCount == 0;
     const bool similar = !freshPress && glm::dot(move, lastMoveVector) > 0;
-    const float pause = similar && consecutiveMoveCount == 1 ? repeatDelay : 1 / inputActionsPerSecond;
+    const float pause =
+        similar && consecutiveMoveCount == 1 ? repeatDelay : 1 / inputActionsPerSecond;
     if (!freshPress && Time::UnscaledNow() <= prevActionTime + pause) return false;
 
     MoveEvent event{{}, move, move.y == 0 ? move : Vec2(0, move.y)};

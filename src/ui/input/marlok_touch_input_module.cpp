@@ -26,7 +26,8 @@ bool MarlokTouchInputModule::ShouldActivate() const {
     const auto isDown = [](const Touch& touch) {
         return IsPointing(touch) && touch.phase != Touch::Phase::Ended;
     };
-    return IsActiveAndEnabled() && (forceModuleActive || std::ranges::any_of(Input::Touches(), isDown));
+    return IsActiveAndEnabled() &&
+           (forceModuleActive || std::ranges::any_of(Input::Touches(), isDown));
 }
 
 void MarlokTouchInputModule::Process() {

@@ -38,7 +38,8 @@ void DeviceMargin::Listener::Apply(Vec4 margins) {
     const Vec2 fromLow = Vec2(margins[0], margins[2]) * (1.0f - rect->AnchorMin());
     const Vec2 fromHigh = Vec2(margins[1], margins[3]) * rect->AnchorMax();
     const Vec2 rigid = 1.0f - (rect->AnchorMax() - rect->AnchorMin());
-    const Vec2 low = (fromLow - fromHigh * rigid) * Vec2(follows(Edge::Left), follows(Edge::Bottom));
+    const Vec2 low =
+        (fromLow - fromHigh * rigid) * Vec2(follows(Edge::Left), follows(Edge::Bottom));
     const Vec2 high = (fromHigh - fromLow * rigid) * Vec2(follows(Edge::Right), follows(Edge::Top));
     rect->SetOffsets(Vec2(start->x, start->y) + low, Vec2(start->z, start->w) - high);
 }
@@ -89,7 +90,8 @@ void DeviceMarginElement::Declare(Fields<DeviceMarginElement>& type) {
 
 void DeviceOrientation::OnResized() {
     if (!onOrientationChanged.HasListeners()) return;
-    const Orientation now = Area().width > Area().height ? Orientation::Landscape : Orientation::Portrait;
+    const Orientation now =
+        Area().width > Area().height ? Orientation::Landscape : Orientation::Portrait;
     if (std::exchange(lastOrientation, now) != now) onOrientationChanged.Raise(now);
 }
 

@@ -9,7 +9,15 @@ namespace kerfu {
 /// Keeps marked rectangles inside the screen's safe area, and clear of a banner advert.
 class DeviceMargin : public Component {
 public:
-    enum class Edge { Left = 1, Bottom = 2, Right = 4, Top = 8, Horizontal = 5, Vertical = 10, All = 15 };
+    enum class Edge {
+        Left = 1,
+        Bottom = 2,
+        Right = 4,
+        Top = 8,
+        Horizontal = 5,
+        Vertical = 10,
+        All = 15
+    };
 
     struct Listener {
         static void Declare(Fields<Listener>& type);

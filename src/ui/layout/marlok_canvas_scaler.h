@@ -4,7 +4,8 @@
 
 namespace kerfu {
 
-/// Scales its canvas with the screen's area, in steps of a quarter, or an eighth below the reference.
+/// Scales its canvas with the screen's area, in steps of a quarter, or an eighth below the
+/// reference.
 class MarlokCanvasScaler : public Component {
 public:
     static void Declare(Fields<MarlokCanvasScaler>& type);

@@ -19,7 +19,8 @@ void RadialLayoutGroup::OnUpdate() {
     const float radius = std::min(Area().width, Area().height) / 2;
     float index = 0;
     for (SceneObject* child : children) {
-        const Quat turn = AngleAxis(offset - index++ * arc / static_cast<float>(children.size()), FORWARD);
+        const Quat turn =
+            AngleAxis(offset - index++ * arc / static_cast<float>(children.size()), FORWARD);
         child->SetLocalPose(turn * UP * radius, alignToDirection ? turn : Quat());
     }
 }

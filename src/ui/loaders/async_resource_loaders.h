@@ -7,7 +7,8 @@ namespace kerfu {
 class Image;
 
 /// What the two loaders share: a packaged PNG or JPEG, named after the object, is read off the main
-/// thread and shown when it has come. A file that is missing or no picture leaves the object hidden.
+/// thread and shown when it has come. A file that is missing or no picture leaves the object
+/// hidden.
 class AsyncResourceLoader : public Component {
 public:
     static void Declare(Fields<AsyncResourceLoader>& type);

@@ -9,7 +9,8 @@
 namespace kerfu {
 namespace {
 
-void ShowInField(SceneObject* field, const std::shared_ptr<Sprite>& sprite, float scale, bool isSdf) {
+void ShowInField(SceneObject* field, const std::shared_ptr<Sprite>& sprite, float scale,
+                 bool isSdf) {
     if (!field) return;
     for (const bool sdf : {false, true}) {
         auto* image = field->Find<Image>(sdf ? "SDF" : "Image");
@@ -33,7 +34,8 @@ DynamicDialog::ImageField::ImageField(SceneObject* root) : obj(root) {
     Clear();
 }
 
-void DynamicDialog::ImageField::Set(const std::shared_ptr<Sprite>& sprite, float scale, bool isSdf) {
+void DynamicDialog::ImageField::Set(const std::shared_ptr<Sprite>& sprite, float scale,
+                                    bool isSdf) {
     request = nullptr;
     ShowInField(obj, sprite, scale, isSdf);
 }
@@ -42,11 +44,12 @@ void DynamicDialog::ImageField::Set(const ImageInfo& info, float scale) {
     Set(info.url.empty() ? info.image : nullptr, scale, info.sdf);
     if (info.url.empty() || !obj) return;
     request = std::make_shared<bool>();
-    MarlokMessages::ImageCache().FetchSprite(
-        info.url, [field = obj, wanted = std::weak_ptr(request), scale,
-                   sdf = info.sdf](std::shared_ptr<Sprite> sprite) {
-            if (!wanted.expired()) ShowInField(field, sprite, scale, sdf);
-        });
+    MarlokMessages::ImageCache().FetchSprite(info.url,
+                                             [field = obj, wanted = std::weak_ptr(request), scale,
+                                              sdf = info.sdf](std::shared_ptr<Sprite> sprite) {
+                                                 if (!wanted.expired())
+                                                     ShowInField(field, sprite, scale, sdf);
+                                             });
 }
 
 DynamicDialog::DynamicDialog(SceneObject* popup) : popupDialog(popup->Require<PopupDialog>()) {
@@ -59,7 +62,8 @@ DynamicDialog::DynamicDialog(SceneObject* popup) : popupDialog(popup->Require<Po
     if (!options) return;
     for (const Button* button : options->GetAllInChildren<Button>()) {
         SceneObject* object = button->Object();
-        buttons.push_back({object, object->GetInChildren<Label>(), ImageField(object->Find("ImageField"))});
+        buttons.push_back(
+            {object, object->GetInChildren<Label>(), ImageField(object->Find("ImageField"))});
     }
 }
 

@@ -26,7 +26,8 @@ void NotificationArea::Declare(Fields<NotificationArea>& type) {
 
 void NotificationArea::OnCreate() {
     SceneObject* root = Object()->Require("Root");
-    for (NotificationStub* stub : root->GetAllInChildren<NotificationStub>(Search::IncludeInactive)) {
+    for (NotificationStub* stub :
+         root->GetAllInChildren<NotificationStub>(Search::IncludeInactive)) {
         notifications.emplace_back(stub);
         Listen(stub->onRemoved, &NotificationArea::OnStubRemoved);
         Listen(stub->onSelected, [this](NotificationStub*) { userInteracted = true; });
@@ -70,8 +71,9 @@ void NotificationArea::CheckNotifications() {
 }
 
 bool NotificationArea::AddStub(const std::shared_ptr<NotificationRecord>& notification) {
-    const auto free = std::ranges::find_if(
-        notifications, [](const NotificationStub* stub) { return !stub->Object()->IsActiveSelf(); });
+    const auto free = std::ranges::find_if(notifications, [](const NotificationStub* stub) {
+        return !stub->Object()->IsActiveSelf();
+    });
     if (free == notifications.end()) {
         DisplaceBelow(notification->priority);
         return false;

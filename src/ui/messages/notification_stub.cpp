@@ -22,7 +22,8 @@ void NotificationStub::OnCreate() {
 }
 
 void NotificationStub::OnEnable() {
-    ListenWhileEnabled(Translation::onUpdateTranslationTable, &NotificationStub::RefreshTranslations);
+    ListenWhileEnabled(Translation::onUpdateTranslationTable,
+                       &NotificationStub::RefreshTranslations);
     OnNotificationUpdated();
 }
 

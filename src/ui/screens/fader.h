@@ -26,7 +26,8 @@ public:
 private:
     void OnCreate() override;
 
-    RoutineHandle StartFade(bool in, float fadeTime, bool fadeSound, std::function<void()> onComplete);
+    RoutineHandle StartFade(bool in, float fadeTime, bool fadeSound,
+                            std::function<void()> onComplete);
     Routine FadeCo(float fadeTime);
     void Finish();
 

@@ -72,7 +72,8 @@ void PopupDialog::OnUpdate() {
 
 Animator* PopupDialog::ClosingAnimator() const {
     auto* animator = Object()->Get<Animator>();
-    return animator && animator->HasController() && animator->IsActiveAndEnabled() ? animator : nullptr;
+    return animator && animator->HasController() && animator->IsActiveAndEnabled() ? animator
+                                                                                   : nullptr;
 }
 
 void PopupDialog::Dismiss() {

@@ -38,7 +38,8 @@ void ScreenManager::FindScreens(const std::vector<std::string>& screenNames) {
 }
 
 UIScreen* ScreenManager::GetScreenInstance(int screenIndex) const {
-    return screenIndex >= 0 && screenIndex < std::ssize(screens) ? screens[screenIndex].Get() : nullptr;
+    return screenIndex >= 0 && screenIndex < std::ssize(screens) ? screens[screenIndex].Get()
+                                                                 : nullptr;
 }
 
 void ScreenManager::GoToScreen(int screenIndex) {

@@ -1,11 +1,11 @@
 #include "ui/translation/composite_format.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/canvas/text/utf8.h"
 
@@ -77,7 +77,8 @@ std::optional<std::string> FormatValue(const FormatArgument& argument, std::stri
     if (const auto* text = std::get_if<std::string>(&argument.value)) return *text;
     const auto* integer = std::get_if<int64_t>(&argument.value);
     if (integer && style.empty()) return std::to_string(*integer);
-    const double number = integer ? static_cast<double>(*integer) : std::get<double>(argument.value);
+    const double number =
+        integer ? static_cast<double>(*integer) : std::get<double>(argument.value);
     if (style.empty()) {
         std::string text = fmt::format("{:.7g}", number);
         const size_t point = text.find('.');

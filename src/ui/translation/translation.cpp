@@ -18,8 +18,9 @@ namespace kerfu {
 namespace {
 
 constexpr std::string_view KEY_PREFIX = "t9n:";
-constexpr std::array LANGUAGE_CODES = {"en", "cs",    "zh-CN", "ja", "fr", "de", "ko", "it", "ru",
-                                       "zh-TW", "sv", "da",    "vi", "id", "th", "es", "no", "pt-PT"};
+constexpr std::array LANGUAGE_CODES = {"en", "cs", "zh-CN", "ja",    "fr", "de",
+                                       "ko", "it", "ru",    "zh-TW", "sv", "da",
+                                       "vi", "id", "th",    "es",    "no", "pt-PT"};
 constexpr std::chrono::hours RETRY_DELAY{1};
 constexpr std::chrono::minutes MIN_PATCH_LIFE{5};
 
@@ -32,7 +33,8 @@ DownloadCache& Cache() {
 std::string CodeOf(std::string_view systemLanguage) {
     const std::string_view base = systemLanguage.substr(0, systemLanguage.find_first_of("_-.@"));
     const auto mentions = [&](std::initializer_list<std::string_view> tags) {
-        return std::ranges::any_of(tags, [&](auto tag) { return systemLanguage.find(tag) != tag.npos; });
+        return std::ranges::any_of(tags,
+                                   [&](auto tag) { return systemLanguage.find(tag) != tag.npos; });
     };
     if (base == "zh" && mentions({"Hans"})) return "zh-CN";
     if (base == "zh" && mentions({"Hant", "TW", "HK", "MO"})) return "zh-TW";
@@ -92,7 +94,8 @@ std::vector<std::string> Translation::GetValidLanguages() {
     const auto list = Resources::ReadText("ValidLanguages.txt");
     if (!list) return {LANGUAGE_CODES.begin(), LANGUAGE_CODES.end()};
     std::vector<std::string> codes;
-    for (const auto code : *list | std::views::split(',')) codes.emplace_back(code.begin(), code.end());
+    for (const auto code : *list | std::views::split(','))
+        codes.emplace_back(code.begin(), code.end());
     return codes;
 }
 
@@ -114,7 +117,8 @@ bool Translation::Has(std::string_view key) {
 }
 
 std::string Translation::Str(std::string_view input) {
-    return input.starts_with(KEY_PREFIX) ? Get(input.substr(KEY_PREFIX.size())) : std::string(input);
+    return input.starts_with(KEY_PREFIX) ? Get(input.substr(KEY_PREFIX.size()))
+                                         : std::string(input);
 }
 
 Translation::Table Translation::LoadTranslationTable(const std::string& language) {
@@ -167,7 +171,8 @@ void Translation::OnManifest(const std::string& address, const std::optional<std
     const auto tables = manifest.find("Tables");
     if (tables == manifest.end() || !tables->is_array()) return GiveUpPatching();
     const auto info = Cache().GetFileInfo(address, true);
-    patchContentExpires = std::max(info ? info->expiry : DateTime(), Time::UtcNow() + MIN_PATCH_LIFE);
+    patchContentExpires =
+        std::max(info ? info->expiry : DateTime(), Time::UtcNow() + MIN_PATCH_LIFE);
 
     // Tables may arrive at once and in any order; the extra count is this function's own.
     const auto documents = std::make_shared<std::vector<std::string>>(tables->size());

@@ -52,7 +52,8 @@ void TranslationFontSize::Declare(Fields<TranslationFontSize>& type) {
 
 void TranslationFontSize::OnStart() {
     auto* label = Object()->Get<Label>();
-    if (label && !Translation::IsEnglish()) label->SetFontSize(std::trunc(scale * label->FontSize()));
+    if (label && !Translation::IsEnglish())
+        label->SetFontSize(std::trunc(scale * label->FontSize()));
     SetEnabled(false);
 }
 

@@ -60,7 +60,9 @@ void BaseTween::Play() {
         return;
     }
     if (IsPlaying()) return;
-    time = randomStart ? Random::Range(0.0f, duration) : isForward ? startTime * duration : duration;
+    time = randomStart ? Random::Range(0.0f, duration)
+           : isForward ? startTime * duration
+                       : duration;
     TweenManager::Play(*this);
     onTweenStart.Raise();
     if (IsAtBeginning() || IsAtEnd()) Invoke(IsAtBeginning() ? onBegin : onEnd);

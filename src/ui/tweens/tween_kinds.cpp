@@ -16,7 +16,9 @@ constexpr float BLEND_WEIGHT_PER_UNIT = 10;
 
 template <class Value>
 void ValueTween<Value>::Declare(Fields<ValueTween>& type) {
-    type.template Extends<BaseTween>().Field("from", &ValueTween::from).Field("to", &ValueTween::to);
+    type.template Extends<BaseTween>()
+        .Field("from", &ValueTween::from)
+        .Field("to", &ValueTween::to);
 }
 
 KERFU_COMPONENT(TweenPosition);
@@ -39,7 +41,8 @@ void TweenPosition::Declare(Fields<TweenPosition>& type) {
 }
 
 void TweenPosition::Apply(float value) {
-    const Vec3 position = LerpUnclamped(fromIsOffset ? to + from : from, toIsOffset ? from + to : to, value);
+    const Vec3 position =
+        LerpUnclamped(fromIsOffset ? to + from : from, toIsOffset ? from + to : to, value);
     auto* rect = Object()->Get<UIRect>();
     if (rect) rect->SetAnchoredPosition(position);
     Object()->SetLocalPosition(rect ? Vec3(Vec2(Object()->LocalPosition()), position.z) : position);

@@ -29,7 +29,8 @@ void TweenManager::OnCreate() {
 }
 
 void TweenManager::Play(BaseTween& tween) {
-    if (!instance) SceneObject::Create("TweenManager", &Scenes::SurvivorsRoot())->Add<TweenManager>();
+    if (!instance)
+        SceneObject::Create("TweenManager", &Scenes::SurvivorsRoot())->Add<TweenManager>();
     std::list<BaseTween*>& tweens = Playing(tween.updateType).tweens;
     tween.node = {tween.updateType, tweens.insert(tweens.begin(), &tween)};
 }

@@ -78,7 +78,8 @@ Vec2 Control::ScreenCenter() const {
 }
 
 bool Control::CanBePressed() const {
-    return IsInteractable() && FindHandler<PressHandler>(Canvas::HitTest(ScreenCenter())) == Object();
+    return IsInteractable() &&
+           FindHandler<PressHandler>(Canvas::HitTest(ScreenCenter())) == Object();
 }
 
 bool Control::Accepts(const PointerRecord& pointer) const {
@@ -129,7 +130,8 @@ void Control::DrawSelectionRing(CanvasPainter& painter) const {
     const auto addRing = [&](Color color, float extra) {
         const float out = reach + extra;
         mesh.AddBox({Rect::FromCorners(Area().Min() - out, Area().Max() + out),
-                     (box ? box->radius : RING_RADIUS) + out, color, color, RING_WIDTH + 2 * extra});
+                     (box ? box->radius : RING_RADIUS) + out, color, color,
+                     RING_WIDTH + 2 * extra});
     };
     // The dark edge keeps it visible on pale panels.
     addRing(box ? box->outlineColor : Color::Black(), RING_WIDTH / 3);

@@ -54,7 +54,8 @@ Control* FindNeighbour(const Control& from, Vec2 direction) {
 
 Control* FindFirstControl() {
     const auto rank = [](const Control* control) {
-        return std::pair(control->navigationPriority, control->Area().width * control->Area().height);
+        return std::pair(control->navigationPriority,
+                         control->Area().width * control->Area().height);
     };
     Control* best = nullptr;
     for (Control* control : Control::Enabled()) {

@@ -79,7 +79,8 @@ void ScrollView::OnDrag(PointerRecord& pointer) {
 void ScrollView::OnScroll(PointerRecord& pointer) {
     const Vec2 notches = vertical ? -pointer.scrollDelta : Vec2(pointer.scrollDelta.y, 0);
     const Vec2 place = content->AnchoredPosition();
-    const Vec2 allowed = glm::clamp(place + notches * UNITS_PER_NOTCH, Range().Min(), Range().Max());
+    const Vec2 allowed =
+        glm::clamp(place + notches * UNITS_PER_NOTCH, Range().Min(), Range().Max());
     content->SetAnchoredPosition(glm::mix(place, allowed, Movable()));
 }
 

@@ -27,7 +27,7 @@ void UIMesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
 
 void UIMesh::AddQuad(const Rect& area, Color32 color, const Rect& uv, const EdgeStyle& edge) {
     const uint32_t first = Count();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         AddVertex(area.Min() + area.Size() * corner, color, uv.Min() + uv.Size() * corner).uv1 =
             edge.Pack();
     }

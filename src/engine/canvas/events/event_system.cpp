@@ -42,7 +42,8 @@ void EventSystem::SetSelected(SceneObject* object) {
 }
 
 InputModule* EventSystem::ChooseModule() const {
-    InputModule* fallback = activeModule && activeModule->IsEnabled() ? activeModule.Get() : nullptr;
+    InputModule* fallback =
+        activeModule && activeModule->IsEnabled() ? activeModule.Get() : nullptr;
     for (InputModule* module : Object()->GetAll<InputModule>()) {
         if (!module->IsEnabled() || !module->IsSupported()) continue;
         if (module->ShouldActivate()) return module;

@@ -18,8 +18,8 @@ constexpr int FIRST_MOUSE_ID = -1000;
 
 PointerInputModule::Pointer PointerInputModule::Fetch(int id, Vec2 position) {
     const auto known = records.find(id);
-    PointerRecord record = known == records.end() ? PointerRecord{.id = id, .position = position}
-                                                  : known->second;
+    PointerRecord record =
+        known == records.end() ? PointerRecord{.id = id, .position = position} : known->second;
     record.delta = position - std::exchange(record.position, position);
     return {record};
 }
@@ -80,7 +80,8 @@ void PointerInputModule::Press(PointerRecord& record, bool hoverFirst) {
     record.useDragThreshold = true;
     record.pressPosition = record.position;
     record.overAtPress = record.over;
-    if (FindHandler<SelectHandler>(record.over) != System().Selected()) System().SetSelected(nullptr);
+    if (FindHandler<SelectHandler>(record.over) != System().Selected())
+        System().SetSelected(nullptr);
     if (hoverFirst) Hover(record, record.over);
 
     SceneObject* taker = SendUpwards(record.over, &PressHandler::OnPointerDown, record);
@@ -112,7 +113,8 @@ void PointerInputModule::Drag(PointerRecord& record) {
     if (!record.dragged || record.delta == Vec2()) return;
     if (!record.dragging) {
         const float travelled = glm::distance(record.position, record.pressPosition);
-        if (record.useDragThreshold && travelled < static_cast<float>(System().dragThreshold)) return;
+        if (record.useDragThreshold && travelled < static_cast<float>(System().dragThreshold))
+            return;
         record.dragging = true;
         Send(record.dragged, &DragHandler::OnBeginDrag, record);
     }

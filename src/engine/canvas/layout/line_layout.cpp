@@ -64,8 +64,8 @@ void LineLayout::Arrange() {
                  total.flexible + wish.flexible};
     }
     if (fit) {
-        Rectangle().SetLength(axis,
-                              maxLength > 0 ? std::min(total.preferred, maxLength) : total.preferred);
+        Rectangle().SetLength(
+            axis, maxLength > 0 ? std::min(total.preferred, maxLength) : total.preferred);
     }
 
     const float room = Area().Size()[axis];

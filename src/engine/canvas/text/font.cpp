@@ -62,7 +62,8 @@ Font::Font(const std::string& name) : face(std::make_unique<Face>()) {
         entry.Fail(fmt::format("the font {} is not installed", file));
     }
     FT_Set_Pixel_Sizes(face->handle, 0, static_cast<FT_UInt>(face->resolution));
-    if (FT_Get_Char_Index(face->handle, 'H') && !FT_Load_Char(face->handle, 'H', FT_LOAD_NO_SCALE)) {
+    if (FT_Get_Char_Index(face->handle, 'H') &&
+        !FT_Load_Char(face->handle, 'H', FT_LOAD_NO_SCALE)) {
         face->capHeight = face->InEms(face->handle->glyph->metrics.horiBearingY);
     }
 }

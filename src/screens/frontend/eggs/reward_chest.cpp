@@ -1,6 +1,7 @@
 #include "screens/frontend/eggs/reward_chest.h"
 
 #include <fmt/core.h>
+
 #include "core/save/game_data.h"
 #include "engine/base/time.h"
 #include "screens/frontend/eggs/reward_chest_manager.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 

@@ -1,6 +1,7 @@
 #include "screens/frontend/eggs/reward_chest_manager.h"
 
 #include <algorithm>
+
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 
@@ -40,7 +41,8 @@ void RewardChestManager::AddChest(const std::shared_ptr<RewardChest>& chest) {
 
 void RewardChestManager::RemoveChest(const RewardChest& chest) {
     std::shared_ptr<RewardChest> keptForListeners;
-    const auto found = std::ranges::find(chests, &chest, [](const auto& held) { return held.get(); });
+    const auto found =
+        std::ranges::find(chests, &chest, [](const auto& held) { return held.get(); });
     if (found != chests.end()) {
         keptForListeners = *found;
         chests.erase(found);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "screens/frontend/eggs/reward_chest.h"
 
 namespace kerfu {

@@ -10,7 +10,9 @@ constexpr int STICKER_SIZE = 256;
 constexpr int FIELD_SIZE = 128;
 constexpr float INK_WIDTH = 0.09f;
 
-Figure StarShape() { return Filled(StarOutline(0.72f, 0.36f)).Grown(0.1f).Moved({0, -0.06f}); }
+Figure StarShape() {
+    return Filled(StarOutline(0.72f, 0.36f)).Grown(0.1f).Moved({0, -0.06f});
+}
 
 Figure EggShape() {
     return {[](Vec2 p) {
@@ -20,19 +22,27 @@ Figure EggShape() {
 }
 
 Figure WingShape() {
-    return Filled(Symmetric({{0, 0.62f}, {0.8f, -0.12f}, {0.4f, -0.04f}, {0, -0.14f}})).Grown(0.06f);
+    return Filled(Symmetric({{0, 0.62f}, {0.8f, -0.12f}, {0.4f, -0.04f}, {0, -0.14f}}))
+        .Grown(0.06f);
 }
 
-Figure HangBar() { return Stroke({{0, 0.1f}, {0.28f, -0.56f}, {0, -0.56f}}, 0.11f).Mirrored(); }
+Figure HangBar() {
+    return Stroke({{0, 0.1f}, {0.28f, -0.56f}, {0, -0.56f}}, 0.11f).Mirrored();
+}
 
 Figure ShieldShape() {
-    return Filled(Symmetric({{0, 0.74f}, {0.6f, 0.54f}, {0.58f, -0.05f}, {0.37f, -0.48f}, {0, -0.76f}}))
+    return Filled(Symmetric(
+                      {{0, 0.74f}, {0.6f, 0.54f}, {0.58f, -0.05f}, {0.37f, -0.48f}, {0, -0.76f}}))
         .Grown(0.08f);
 }
 
 Figure BoltShape() {
-    return Filled({{0.26f, 0.78f}, {-0.5f, -0.12f}, {-0.06f, -0.12f}, {-0.26f, -0.78f},
-                   {0.5f, 0.16f}, {0.08f, 0.16f}})
+    return Filled({{0.26f, 0.78f},
+                   {-0.5f, -0.12f},
+                   {-0.06f, -0.12f},
+                   {-0.26f, -0.78f},
+                   {0.5f, 0.16f},
+                   {0.08f, 0.16f}})
         .Grown(0.07f);
 }
 
@@ -49,18 +59,29 @@ Figure HandShape() {
                 0.05f);
 }
 
-Figure Smile() { return Stroke(ArcOutline(0.36f, 215, 325, 8), 0.08f).Moved({0, -0.08f}); }
+Figure Smile() {
+    return Stroke(ArcOutline(0.36f, 215, 325, 8), 0.08f).Moved({0, -0.08f});
+}
 
-Figure Eyes(float radius) { return Disc(radius).Moved({0.32f, 0.12f}).Mirrored(); }
+Figure Eyes(float radius) {
+    return Disc(radius).Moved({0.32f, 0.12f}).Mirrored();
+}
 
 Figure ShirtShape() {
-    return Filled(Symmetric({{0, 0.42f}, {0.18f, 0.47f}, {0.3f, 0.62f}, {0.74f, 0.34f},
-                             {0.6f, 0.06f}, {0.38f, 0.16f}, {0.38f, -0.62f}, {0, -0.62f}}))
+    return Filled(Symmetric({{0, 0.42f},
+                             {0.18f, 0.47f},
+                             {0.3f, 0.62f},
+                             {0.74f, 0.34f},
+                             {0.6f, 0.06f},
+                             {0.38f, 0.16f},
+                             {0.38f, -0.62f},
+                             {0, -0.62f}}))
         .Grown(0.06f);
 }
 
 Figure TrousersShape() {
-    return Filled(Symmetric({{0, 0.66f}, {0.42f, 0.66f}, {0.56f, -0.68f}, {0.17f, -0.68f}, {0, 0.08f}}))
+    return Filled(Symmetric(
+                      {{0, 0.66f}, {0.42f, 0.66f}, {0.56f, -0.68f}, {0.17f, -0.68f}, {0, 0.08f}}))
         .Grown(0.06f);
 }
 
@@ -105,8 +126,8 @@ Image Magnet() {
     Outline bend = ArcOutline(0.48f, 180, 360, 16);
     bend.insert(bend.begin(), {-0.48f, 1});
     bend.push_back({0.48f, 1});
-    const Figure horseshoe =
-        Stroke(bend, 0.46f).Moved({0, -0.1f}) & RoundedRectangle({1.44f, 1.7f}, 0.06f).Moved({0, -0.1f});
+    const Figure horseshoe = Stroke(bend, 0.46f).Moved({0, -0.1f}) &
+                             RoundedRectangle({1.44f, 1.7f}, 0.06f).Moved({0, -0.1f});
     const Figure poles = RoundedRectangle({2, 0.5f}).Moved({0, 0.62f});
     return Sticker(horseshoe, "lava").Draw(horseshoe & poles, "cream");
 }
@@ -125,7 +146,8 @@ Image Doll() {
     return Sticker(Disc(0.84f), "sand")
         .Draw(Disc(0.13f).Moved({0.54f, -0.2f}).Mirrored(), "rose")
         .Draw(Eyes(0.19f) | Smile(), "ink")
-        .Draw(Disc(0.035f).Moved({0.07f, 0.07f}).Radial(4).Moved({0.32f, 0.12f}).Mirrored(), "cream");
+        .Draw(Disc(0.035f).Moved({0.07f, 0.07f}).Radial(4).Moved({0.32f, 0.12f}).Mirrored(),
+              "cream");
 }
 
 Image Trophy() {
