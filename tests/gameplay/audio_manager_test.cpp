@@ -1,11 +1,13 @@
 #include "gameplay/audio/audio_manager.h"
 
+#include "core/game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/preferences.h"
 #include "engine/base/time.h"
+#include "gameplay/player/player_controller.h"
 #include "support/game_test.h"
 
 namespace kerfu {
@@ -88,13 +90,13 @@ TEST_F(AudioManagerTest, AnAttachedSoundFollowsItsObjectAndOutlivesIt) {
 }
 
 TEST_F(AudioManagerTest, TheMainMusicReturnsAfterAGlideOfAnyLength) {
-    audio->StartMusic();
+    GameManager::onIntroStarted.Raise();
     for (const float seconds : {0.0f, 0.3f, 3.0f}) {
-        audio->StartGlideFade();
+        PlayerController::onStartGlide.Raise();
         RunFor(seconds);
         EXPECT_EQ(main->IsPlaying(), seconds < audio->fadeDuration);
         const float level = glide->volume;
-        audio->StartMainFade();
+        PlayerController::onEndGlide.Raise();
         Frames();
         EXPECT_NEAR(glide->volume, level, 0.05f);
         RunFor(3);
@@ -138,6 +140,17 @@ TEST_F(AudioManagerTest, SwitchesActAtOnceAndAreKept) {
     EXPECT_EQ(Audio::MasterVolume(), 0);
     EXPECT_FALSE(audio->IsSoundEnabled() || audio->IsMusicEnabled());
     EXPECT_FALSE(Source("MusicMain/CaveTune")->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, AKnockIsAsLoudAsItWasHard) {
+    Spawn(R"({"layer": "Ground", "BoxCollider": {"size": [20, 1, 20]}})");
+    const auto* knock = Spawn(R"({"position": [0, 6, 0], "layer": "Boulder", "Body": {},
+                                  "SphereCollider": {"radius": 0.5},
+                                  "SoundSource": {"clip": "Sounds/BoulderThud"},
+                                  "CollisionSound": {"velToVol": 0.05}})")
+                            ->Get<SoundSource>();
+    ASSERT_TRUE(RunUntil([&] { return knock->IsPlaying(); }, 3));
+    EXPECT_NEAR(knock->volume, 0.5f, 0.05f);  // A fall of 5 m ends at 10 m/s.
 }
 
 TEST_F(AudioManagerTest, TheCaveTuneMakesWayForTheCredits) {

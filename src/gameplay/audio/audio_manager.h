@@ -104,6 +104,7 @@ public:
 
     void OnCreate() override;
 
+    void OnEnable() override;
     void OnUpdate() override;
 
     static inline Handle<AudioManager> instance;

@@ -1,8 +1,16 @@
+#include "core/game_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
 #include "gameplay/audio/audio_manager.h"
+#include "gameplay/player/player_controller.h"
 
 namespace kerfu {
+
+void AudioManager::OnEnable() {
+    ListenWhileEnabled(GameManager::onIntroStarted, &AudioManager::StartMusic);
+    ListenWhileEnabled(PlayerController::onStartGlide, &AudioManager::StartGlideFade);
+    ListenWhileEnabled(PlayerController::onEndGlide, &AudioManager::StartMainFade);
+}
 
 void AudioManager::StartMusic() {
     musicPlaying = true;

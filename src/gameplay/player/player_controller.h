@@ -19,6 +19,10 @@ public:
     void EndGlide() {}
     Handle<SceneObject> playerXForm;
     Handle<Driver> player;
+    static inline Event<> onStartGlide;
+    static inline Event<> onEndGlide;
+    float GetCurrentVelocityMagnitude() const { return 0; }
+    bool inWater = false;
     bool dead = false;
     float tuckEnergy = 1;
 };
