@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
 #include "support/game_test.h"
 
@@ -31,6 +32,12 @@ TEST_F(WardrobeTest, EveryCostumeFitsTheDollsSkeleton) {
         }
         EXPECT_EQ(index, 15u);
     }
+}
+
+TEST_F(WardrobeTest, TheGhostsCostumeLoadsFromOutsideTheSet) {
+    const auto ghost = Resources::Require<CostumeData>("Game/Costumes/Gusk/Data/CM_Ghost_M");
+    EXPECT_EQ(ghost->GetMeshes(CostumeLocation::Legs).size(), 7u);
+    EXPECT_EQ(CostumeDataSet::Instance().GetIndexFromID(ghost->ID), -1);
 }
 
 TEST_F(WardrobeTest, BundlesNameEachOtherAndEveryGliderCanBeHad) {
