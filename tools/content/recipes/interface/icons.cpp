@@ -98,6 +98,11 @@ Image Sticker(const Figure& figure, Colour colour) {
     return Stick(image, figure, colour);
 }
 
+/// White, for dials to tint and fill.
+Image Plain(const Figure& figure) {
+    return Image(STICKER_SIZE, STICKER_SIZE).Draw(figure, Colour());
+}
+
 Image Glinting(Image image, Vec2 from, Vec2 to) {
     return image.Draw(Stroke({from, to}, 0.11f), Colour().WithAlpha(0.8f));
 }
@@ -188,6 +193,8 @@ void AddStickers(Cookbook& book) {
     book.Add("Images/Icons/Shirt", [] { return Sticker(ShirtShape(), "rose"); });
     book.Add("Images/Icons/Hand", [] { return Sticker(HandShape(), "white"); });
     book.Add("Images/Icons/Rays", Rays);
+    book.Add("Images/Icons/Disc", [] { return Plain(Disc(0.98f)); });
+    book.Add("Images/Icons/Ring", [] { return Plain(Disc(0.85f).Edge(0.26f)); });
 }
 
 void AddSilhouettes(Cookbook& book) {
