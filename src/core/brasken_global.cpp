@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "replay/brasken_replay_manager.h"
+#include "ui/input/gamepad.h"
 #include "ui/messages/marlok_messages.h"
 #include "ui/translation/translation.h"
 
@@ -23,6 +24,7 @@ void BraskenGlobal::OnCreate() {
     Global::OnCreate();
     // PLACEHOLDER: the game-analytics SDK and the crash reporter start here.
     QualityManager::Create();
+    Gamepad::Create();
     // PLACEHOLDER: the ad debug text, pacing defaults, AdConfiguration::Setup and ad identifiers.
     BraskenReplayManager::Create();
     // PLACEHOLDER: attribution and the games service.

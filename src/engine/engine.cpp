@@ -6,6 +6,7 @@
 #include "engine/base/preferences.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
+#include "engine/canvas/canvas.h"
 #include "engine/input/devices.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -37,6 +38,7 @@ void Engine::Simulate(float elapsed) {
 
     Lifecycle::Run(UpdatePhase::Late);
     Lifecycle::DestroyPending();
+    Canvas::UpdateAll();
 
     Routines::Resume(RoutinePhase::EndOfFrame);
     Lifecycle::DestroyPending();

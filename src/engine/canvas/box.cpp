@@ -5,8 +5,8 @@
 namespace kerfu {
 namespace {
 
-/// Multiplies the face's colour. Shade is cool, as in the game's world.
-constexpr Color LIP_SHADE{0.7f, 0.64f, 0.74f, 1};
+/// Multiplies the face's colour. A plain grey would make pale faces look dirty.
+constexpr Color LIP_SHADE{0.76f, 0.68f, 0.66f, 1};
 constexpr float SHADOW_ALPHA = 0.35f;
 constexpr float HIGHLIGHT_WIDTH = 3;
 

@@ -111,12 +111,13 @@ void Gamepad::LinkButtonsHorizontally(std::vector<Control*> buttons) {
 
 void Gamepad::OnUpdate() {
     const InputDevice* previousDevice = currentDevice;
-    const bool lacksModule = !inputModule && EventSystem::Current();
-    if (lacksModule)
-        inputModule = EventSystem::Current()->Object()->Get<MarlokStandaloneInputModule>();
+    const MarlokStandaloneInputModule* previousModule = inputModule;
+    const EventSystem* system = EventSystem::Current();
+    inputModule = system ? system->Object()->Get<MarlokStandaloneInputModule>() : nullptr;
     ChooseDevice();
+    if (currentDevice != previousDevice) Global::autoDeselectWhenNotTouching = !currentDevice;
 
-    if (inputModule && (lacksModule || currentDevice != previousDevice)) {
+    if (inputModule && (inputModule != previousModule || currentDevice != previousDevice)) {
         currentDevice ? UpdateUIInputMappings() : DisableInputModule();
     }
     if (inputModule && currentDevice) KeepSelection();

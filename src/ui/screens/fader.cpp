@@ -49,6 +49,7 @@ RoutineHandle Fader::StartFade(bool in, float fadeTime, bool fadeSound,
     fadeVolume = fadeSound;
     fadeInProgress = true;
     onCompleteCB = std::move(onComplete);
+    image->blocksPointer = !in;
     SetFadeLevel(in ? 1 : 0);
     return StartRoutine(FadeCo(fadeTime));
 }

@@ -28,8 +28,9 @@ void GameScreenManager::OnCreate() {
 }
 
 void GameScreenManager::ToggleScreen(Screen screen, bool on) {
-    // The run toggles its display on over the intro, which would otherwise never be left.
-    if (on && screen != Screen::IntroScreen) GetScreenInstance(Screen::IntroScreen)->Exit();
+    // A run starts by hiding the title. That makes the title the current screen, so the next switch
+    // would never exit the intro.
+    if (!on && screen == Screen::SplashScreen) GetScreenInstance(Screen::IntroScreen)->Exit();
     ScreenManager::ToggleScreen(static_cast<int>(screen), on);
 }
 

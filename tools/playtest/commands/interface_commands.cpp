@@ -80,7 +80,8 @@ const Command KEY("key", [](Session& session, const Arguments& arguments) {
 });
 
 const Command UI("ui", [](Session&, const Arguments&) {
-    Json report = {{"buttons", Json::array()}, {"texts", Json::array()}, {"overflowing", Json::array()}};
+    Json report = {
+        {"buttons", Json::array()}, {"texts", Json::array()}, {"overflowing", Json::array()}};
     for (const Control* control : PressableControls()) {
         report["buttons"].push_back(control->Object()->Path());
     }

@@ -9,7 +9,7 @@
 namespace kerfu::playtest {
 namespace {
 
-constexpr std::array KEYS = {Key::Escape, Key::Escape,    Key::Return,     Key::Space,
+constexpr std::array KEYS = {Key::Escape,  Key::Escape,    Key::Return,     Key::Space,
                              Key::UpArrow, Key::LeftArrow, Key::RightArrow, Key::DownArrow};
 /// Apart from the fingers that steer.
 constexpr int FIRST_FINGER = 8;
