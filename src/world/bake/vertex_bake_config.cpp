@@ -1,0 +1,188 @@
+#include "world/bake/vertex_bake_config.h"
+
+#include <fstream>
+
+#include "core/save/file_cache.h"
+#include "engine/base/binary_reader.h"
+#include "engine/base/binary_writer.h"
+#include "engine/base/crypto.h"
+#include "engine/base/log.h"
+#include "engine/scene/fields.h"
+#include "world/bake/vertex_filtered_mesh_info.h"
+
+namespace kerfu {
+namespace {
+
+constexpr const char* CACHE_FORMAT = "a";
+constexpr const char* EXTENSION = ".vfm";
+/// An entry counts its slots in one byte.
+constexpr size_t MAX_SLOTS = 255;
+constexpr uint8_t EMPTY_SLOT = 0;
+constexpr size_t FINGERPRINT_LENGTH = 8;
+
+std::vector<std::shared_ptr<VertexBakeConfig>> configs;
+
+/// Changes when any file in the folders does.
+std::string Fingerprint(const std::vector<std::string>& folders) {
+    BinaryWriter state;
+    for (const std::string& folder : folders) {
+        for (const std::string& name : Resources::List(folder, "")) {
+            const std::filesystem::path path = Resources::Find(name).value_or("");
+            std::error_code ignored;
+            state.WriteString(name);
+            state.Write<uint64_t>(file_size(path, ignored));
+            state.Write<int64_t>(last_write_time(path, ignored).time_since_epoch().count());
+        }
+    }
+    return ToHex(Md5(state.Data())).substr(0, FINGERPRINT_LENGTH);
+}
+
+} // namespace
+
+VertexBakeConfig::VertexBakeConfig() = default;
+VertexBakeConfig::~VertexBakeConfig() = default;
+
+void VertexBakeConfig::Declare(Fields<VertexBakeConfig>& type) {
+    type.Field("cacheVersion", &VertexBakeConfig::cacheVersion)
+        .Field("cacheFollows", &VertexBakeConfig::cacheFollows)
+        .Field("bakeGroups", &VertexBakeConfig::bakeGroups);
+}
+
+std::shared_ptr<VertexBakeConfig> VertexBakeConfig::LoadResource(const std::string& path) {
+    auto config = LoadRecord<VertexBakeConfig>(path);
+    if (!config) return nullptr;
+    config->name = path.substr(path.rfind('/') + 1);
+    std::vector<const Material*> seen;
+    for (const BakeGroup& group : config->bakeGroups) {
+        if (!group.target.material) throw ResourceError(path + ": a target has no material");
+        for (const BakeSource& source : group.sources) {
+            if (!source.material || std::ranges::count(seen, source.material.get()) > 0) {
+                throw ResourceError(path + ": each source needs a material of its own");
+            }
+            seen.push_back(source.material.get());
+        }
+    }
+    return configs.emplace_back(std::move(config));
+}
+
+void VertexBakeConfig::SaveAllBakes() {
+    for (const auto& config : configs) config->Save();
+}
+
+void VertexBakeConfig::UnloadAllBakes(const std::string& unlessTheme) {
+    for (const auto& config : configs) config->Unload(unlessTheme);
+}
+
+std::optional<VertexBakeConfig::SourceIndex>
+VertexBakeConfig::GetBakeSource(const Material* material) const {
+    for (int group = 0; group < std::ssize(bakeGroups); ++group) {
+        const std::vector<BakeSource>& sources = bakeGroups[group].sources;
+        for (int source = 0; source < std::ssize(sources); ++source) {
+            if (sources[source].material.get() == material) return SourceIndex{group, source};
+        }
+    }
+    return std::nullopt;
+}
+
+const VertexBakeConfig::Meshes* VertexBakeConfig::TryGetMeshes(const std::string& themeName,
+                                                               const std::string& bakeName) {
+    if (!themeName.empty()) Load(themeName);
+    const Bakes& bakes = bakedMeshes[currentTheme];
+    const auto found = bakes.find(bakeName);
+    return found == bakes.end() ? nullptr : &found->second;
+}
+
+void VertexBakeConfig::AddMeshes(const std::string& bakeName, const Records& infos, Meshes meshes) {
+    SaveMeshes(bakeName, infos);
+    Remember(bakeName, std::move(meshes));
+}
+
+void VertexBakeConfig::Remember(const std::string& bakeName, Meshes meshes) {
+    const auto [entry, isNew] = bakedMeshes[currentTheme].try_emplace(bakeName);
+    Meshes& stored = entry->second;
+    if (isNew || (!stored.empty() && stored.size() < meshes.size())) stored = std::move(meshes);
+}
+
+void VertexBakeConfig::Load(const std::string& themeName) {
+    if (themeName == currentTheme) return;
+    Save();
+    currentTheme = themeName;
+    endOfCache.reset();
+    if (!bakedMeshes.try_emplace(themeName).second || !Cache()) return;
+    endOfCache = 0;
+    Cache()->Load(themeName + EXTENSION, [this](BinaryReader& input) { return LoadAllMeshes(input); });
+}
+
+void VertexBakeConfig::Save() {
+    file.reset();
+}
+
+void VertexBakeConfig::Unload(const std::string& unlessTheme) {
+    std::erase_if(bakedMeshes, [&](const auto& entry) { return entry.first != unlessTheme; });
+    if (currentTheme == unlessTheme) return;
+    Save();
+    endOfCache.reset();
+    currentTheme = bakedMeshes.empty() ? "" : unlessTheme;
+}
+
+void VertexBakeConfig::SaveMeshes(const std::string& key, const Records& infos) {
+    if (infos.size() > MAX_SLOTS || !OpenFile()) return;
+    BinaryWriter entry;
+    entry.WriteString(key);
+    entry.Write<uint8_t>(static_cast<uint8_t>(infos.size()));
+    for (const auto& info : infos) {
+        info && !info->IsEmpty() ? info->Write(entry) : entry.Write<uint8_t>(EMPTY_SLOT);
+    }
+    if (*file << AsText(entry.Data()) << std::flush) {
+        *endOfCache += entry.Data().size();
+    } else {
+        Save(); // Opening it again cuts the half-written entry off.
+    }
+}
+
+bool VertexBakeConfig::OpenFile() {
+    if (file) return true;
+    if (!endOfCache) return false;
+    const std::filesystem::path path = std::filesystem::path(Cache()->GetPath()) / (currentTheme + EXTENSION);
+    std::error_code error;
+    create_directories(path.parent_path(), error);
+    auto stream = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::app);
+    resize_file(path, *endOfCache, error);
+    if (error || !*stream) {
+        Log::Warning("baked meshes can't be kept in {}", path.string());
+        endOfCache.reset();
+        return false;
+    }
+    file = std::move(stream);
+    return true;
+}
+
+bool VertexBakeConfig::LoadAllMeshes(BinaryReader& input) {
+    VertexFilteredMeshInfo info;
+    while (input.Remaining() > 0) {
+        const std::string key = input.ReadString();
+        Meshes meshes(input.Read<uint8_t>());
+        for (std::shared_ptr<Mesh>& mesh : meshes) {
+            if (BinaryReader(input).Read<uint8_t>() == EMPTY_SLOT) {
+                input.Read<uint8_t>();
+            } else if (info.Read(input)) {
+                mesh = info.ToMesh(true);
+            } else {
+                return false;
+            }
+        }
+        Remember(key, std::move(meshes));
+        endOfCache = input.Position();
+    }
+    return true;
+}
+
+FileCache* VertexBakeConfig::Cache() {
+    if (!cache && !cacheVersion.empty()) {
+        const std::string content = cacheFollows.empty() ? "" : "-" + Fingerprint(cacheFollows);
+        cache = std::make_unique<FileCache>(name, cacheVersion + content + CACHE_FORMAT);
+    }
+    return cache.get();
+}
+
+} // namespace kerfu

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "world/bake/bake_group.h"
+
+namespace kerfu {
+
+class BinaryReader;
+class FileCache;
+class Mesh;
+struct VertexFilteredMeshInfo;
+
+/// Says which materials are baked together, and keeps the results: in memory by theme, and in one
+/// ".vfm" file for each theme, so that a later launch need not bake. A loaded one is never freed.
+class VertexBakeConfig {
+public:
+    /// A slot may be null: its meshes were too many to bake, or none.
+    using Meshes = std::vector<std::shared_ptr<Mesh>>;
+    using Records = std::vector<std::optional<VertexFilteredMeshInfo>>;
+
+    struct SourceIndex {
+        int group;
+        int source;
+    };
+
+    VertexBakeConfig();
+    ~VertexBakeConfig();
+
+    static void Declare(Fields<VertexBakeConfig>& type);
+    static std::shared_ptr<VertexBakeConfig> LoadResource(const std::string& path);
+
+    static void SaveAllBakes();
+    /// An empty name keeps none.
+    static void UnloadAllBakes(const std::string& unlessTheme);
+
+    /// Nothing for a material that isn't baked.
+    std::optional<SourceIndex> GetBakeSource(const Material* material) const;
+
+    /// Makes that theme the current one, and looks the bake up. Null when it has none.
+    const Meshes* TryGetMeshes(const std::string& themeName, const std::string& bakeName);
+    /// Stores a bake for the current theme. A name's first meshes stay, unless they are too few.
+    void AddMeshes(const std::string& bakeName, const Records& infos, Meshes meshes);
+
+    void Load(const std::string& themeName);
+    /// Closes the file, which stays open while bakes come in.
+    void Save();
+    bool IsSaved() const { return !file; }
+    void Unload(const std::string& unlessTheme);
+    const std::string& GetCurrentTheme() const { return currentTheme; }
+
+    std::string name;
+    /// Names the cache's folder; without one there is no file.
+    std::string cacheVersion;
+    /// Resource folders that the bakes come from. A change in them starts a new cache.
+    std::vector<std::string> cacheFollows;
+    std::vector<BakeGroup> bakeGroups;
+
+private:
+    using Bakes = std::map<std::string, Meshes>;
+
+    void Remember(const std::string& bakeName, Meshes meshes);
+    void SaveMeshes(const std::string& key, const Records& infos);
+    bool OpenFile();
+    bool LoadAllMeshes(BinaryReader& input);
+    FileCache* Cache();
+
+    std::unique_ptr<FileCache> cache;
+    std::string currentTheme;
+    /// By theme, the current one among them.
+    std::map<std::string, Bakes> bakedMeshes;
+    /// Where the last whole entry of the current theme's file ends. Unknown, and then nothing is
+    /// written, for a theme that came back from memory.
+    std::optional<size_t> endOfCache;
+    std::unique_ptr<std::ostream> file;
+};
+
+} // namespace kerfu
