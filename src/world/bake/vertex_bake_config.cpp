@@ -143,17 +143,16 @@ void VertexBakeConfig::SaveMeshes(const std::string& key, const Records& infos) 
 bool VertexBakeConfig::OpenFile() {
     if (file) return true;
     if (!endOfCache) return false;
-    const std::filesystem::path path = std::filesystem::path(Cache()->GetPath()) / (currentTheme + EXTENSION);
+    const std::filesystem::path path = Cache()->GetPath() / (currentTheme + EXTENSION);
+    auto stream = Cache()->OpenWrite(currentTheme + EXTENSION, std::ios::app);
     std::error_code error;
-    create_directories(path.parent_path(), error);
-    auto stream = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::app);
     resize_file(path, *endOfCache, error);
-    if (error || !*stream) {
+    if (error || !stream) {
         Log::Warning("baked meshes can't be kept in {}", path.string());
         endOfCache.reset();
         return false;
     }
-    file = std::move(stream);
+    file = std::make_unique<std::ofstream>(std::move(*stream));
     return true;
 }
 

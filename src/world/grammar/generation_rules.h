@@ -42,7 +42,7 @@ public:
 
 private:
     using BitTable = std::map<std::string, int32_t, std::less<>>;
-    using Tokens = std::span<const std::string_view>;
+    using Tokens = std::span<const std::string>;
 
     static int32_t CreateBit(BitTable& table, std::string_view label);
     static int32_t FindBit(const BitTable& table, std::string_view label);

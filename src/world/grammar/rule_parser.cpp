@@ -1,17 +1,15 @@
 // The parsing half of GenerationRules.
 
+#include "core/util/marlok_string.h"
 #include "world/grammar/generation_rules.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace kerfu {
 namespace {
-
-constexpr std::string_view WHITE_SPACE = " \t\v\f";
 
 /// Cuts the next line off `text`; it ends at a line feed, a carriage return, or both.
 std::string_view TakeLine(std::string_view& text) {
@@ -23,25 +21,24 @@ std::string_view TakeLine(std::string_view& text) {
 }
 
 /// Splits at every single space, so two in a row give an empty token.
-std::vector<std::string_view> Tokenize(std::string_view line) {
-    const size_t first = line.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) throw std::runtime_error("only white space");
-    line = line.substr(first, line.find_last_not_of(WHITE_SPACE) - first + 1);
-    std::vector<std::string_view> tokens;
-    for (size_t start = 0; start <= line.size(); start += tokens.back().size() + 1) {
-        tokens.push_back(line.substr(start, line.find(' ', start) - start));
-    }
-    return tokens;
+std::vector<std::string> Tokenize(std::string_view line) {
+    line = MarlokString::Trim(line);
+    if (line.empty()) throw std::runtime_error("only white space");
+    return MarlokString::Split(line, ' ');
 }
 
-template <class Number> Number ParseNumber(std::string_view text) {
-    const std::string_view digits = text.substr(text.starts_with('+') ? 1 : 0);
-    Number value{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size()) {
-        throw std::runtime_error(fmt::format("\"{}\" is no number", text));
-    }
-    return value;
+template <class Number>
+Number Checked(std::optional<Number> number, std::string_view text) {
+    if (!number) throw std::runtime_error(fmt::format("\"{}\" is no number", text));
+    return *number;
+}
+
+int32_t ParseCount(std::string_view text) {
+    return Checked(MarlokString::ParseInt(text), text);
+}
+
+float ParseWeight(std::string_view text) {
+    return Checked(MarlokString::ParseFloat(text), text);
 }
 
 SymbolRange ParseSymbol(std::string_view token) {
@@ -49,14 +46,14 @@ SymbolRange ParseSymbol(std::string_view token) {
     if (colon == 0 || colon == std::string_view::npos) return {std::string(token)};
     const std::string_view count = token.substr(colon + 1);
     const size_t dash = count.find('-');
-    const auto min = ParseNumber<int32_t>(count.substr(0, dash));
+    const auto min = ParseCount(count.substr(0, dash));
     const auto max =
-        dash == std::string_view::npos ? min : ParseNumber<int32_t>(count.substr(dash + 1));
+        dash == std::string_view::npos ? min : ParseCount(count.substr(dash + 1));
     return {std::string(token.substr(0, colon)), min, max};
 }
 
 /// The words of a bracketed list that starts at the first token, one per token, brackets removed.
-std::vector<std::string_view> ReadList(std::span<const std::string_view> tokens, char closing) {
+std::vector<std::string_view> ReadList(std::span<const std::string> tokens, char closing) {
     std::vector<std::string_view> words;
     for (std::string_view word : tokens) {
         if (words.empty() && !word.empty()) word.remove_prefix(1);
@@ -118,7 +115,7 @@ void GenerationRules::ParseProduction(Tokens tokens, ProductionRule& rule) {
         firstSymbol = ParseLogic(tokens, rule.conditions.emplace_back());
     } else {
         const bool hasWeight = tokens[0].starts_with('%');
-        const float weight = hasWeight ? ParseNumber<float>(tokens[0].substr(1)) : 1;
+        const float weight = hasWeight ? ParseWeight(tokens[0].substr(1)) : 1;
         firstSymbol = hasWeight ? 1 : 0;
         if (!rule.IsConditional()) {
             rule.probabilities.push_back(weight);

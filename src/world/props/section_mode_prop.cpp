@@ -1,7 +1,6 @@
 #include "world/props/section_mode_prop.h"
 
-#include <ranges>
-
+#include "core/util/marlok_string.h"
 #include "engine/scene/fields.h"
 #include "world/props/section_member.h"
 #include "world/world_builder.h"
@@ -20,10 +19,7 @@ void SectionModeProp::OnEnable() {
 
 void SectionModeProp::Generate(SeededRandom&) {
     // Looked up each time: pooled sections outlive the rules, and a replay may bring older ones.
-    std::vector<std::string> names;
-    for (const auto name : std::views::split(modeRequirements, ' ')) {
-        names.emplace_back(name.begin(), name.end());
-    }
+    const std::vector<std::string> names = MarlokString::Split(modeRequirements, ' ');
     if (!WorldBuilder::rules->GetModeFlags(names).SatisfiedBy(section->modeFlags)) {
         Object()->SetActive(false);
     }

@@ -14,8 +14,18 @@
 
 namespace kerfu::content {
 
-/// What a recipe makes: a .glb (also from a lone Mesh), a .png or a .wav.
-using Asset = std::variant<Model, Image, Sound, Stereo>;
+/// An image without alpha that is stored as a .jpg.
+struct Jpeg {
+    Image image;
+};
+
+/// A scene object's description, for a template that has to fit a model exactly.
+struct Template {
+    std::string json;
+};
+
+/// What a recipe makes: a .glb (also from a lone Mesh), a .png, a .wav, or one of the above.
+using Asset = std::variant<Model, Image, Sound, Stereo, Jpeg, Template>;
 
 /// All recipes, by the path the game loads them from (no extension). They run in parallel, so a
 /// recipe changes nothing outside itself.

@@ -65,6 +65,8 @@ struct CellMaker {
     }
 
     void operator()(const Stereo& sound) { (*this)(sound.left); }
+    void operator()(const Jpeg& jpeg) { (*this)(jpeg.image); }
+    void operator()(const Template&) {}
 
     void AddViews(const std::string& name, const Mesh& mesh) {
         const Vec3 extent = mesh.GetBounds().Size();

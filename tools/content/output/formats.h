@@ -15,6 +15,10 @@ struct EncodedFile {
 EncodedFile Encode(const Model& model);
 /// An 8-bit RGBA PNG.
 EncodedFile Encode(const Image& image);
+EncodedFile Encode(const Jpeg& jpeg);
+inline EncodedFile Encode(const Template& description) {
+    return {".template.json", description.json};
+}
 /// A 16-bit WAV. A sound that would clip is an error.
 EncodedFile Encode(const Sound& sound);
 EncodedFile Encode(const Stereo& sound);

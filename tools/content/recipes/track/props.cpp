@@ -54,7 +54,7 @@ Mesh Stump(int detail) {
 Mesh Log(int detail) {
     Mesh log = Cylinder(0.6f, 5, 4 + detail * 2).Paint("bark");
     log.PaintFacing("sand", UP, 10).PaintFacing("sand", -UP, 10);
-    if (detail > 0) log += Cylinder(0.18f, 1.2f, 4).Paint("bark").Rotate({0, 0, -70}).Move(UP * 3);
+    if (detail > 0) log += Cylinder(0.18f, 1.2f, 4).Paint("bark").Rotate({0, 0, -70}).Move(UP * 3.0f);
     return log.Rotate({0, 0, 90}).Move({2.5f, 0.4f, 0}).Jitter(0.06f).Speckle();
 }
 
