@@ -35,4 +35,4 @@ float BraskenWorldSection::GetHeightAboveYLine(const Vec3& point) const {
     return point.y - Lerp(start.y, endPoint->Position().y, (point.z - start.z) / sectionLength);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -26,4 +26,4 @@ public:
     Handle<SceneObject> sectionDirectionOverride;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

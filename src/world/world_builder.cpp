@@ -21,7 +21,7 @@ float ExitZ(const WorldSection& section) {
     return section.GetEndPoint()->Position().z;
 }
 
-} // namespace
+}  // namespace
 
 KERFU_COMPONENT(WorldBuilder);
 
@@ -86,7 +86,7 @@ int32_t WorldBuilder::LogicStateFor(const GenerationRules& ruleSet) {
 
 void WorldBuilder::StartBuild(SceneObject* newTarget) {
     if (!bStarted) {
-        OnStart(); // A run may start before this builder's first frame.
+        OnStart();  // A run may start before this builder's first frame.
         if (!startSection) throw std::runtime_error("the scene has no \"StartSection\"");
         startSection->Generate(rng->Next());
         AddSection();
@@ -187,7 +187,8 @@ WorldSection* WorldBuilder::GetLastSection() const {
 
 WorldSection* WorldBuilder::GetSectionAtWorldZ(float z) const {
     WorldSection* section = firstSection;
-    while (section && section->next && section->endPoint->Position().z <= z) section = section->next;
+    while (section && section->next && section->endPoint->Position().z <= z)
+        section = section->next;
     return section;
 }
 
@@ -202,4 +203,4 @@ void WorldBuilder::ForEachActiveSection(const std::function<void(WorldSection*)>
     for (WorldSection* section = firstSection; section; section = section->next) action(section);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -137,4 +137,4 @@ private:
     Handle<WorldSection> lastSection;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

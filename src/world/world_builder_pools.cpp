@@ -44,7 +44,7 @@ TemplateList PooledSections() {
     return {children.begin(), children.end()};
 }
 
-} // namespace
+}  // namespace
 
 Routine WorldBuilder::PreloadAsync(bool holdReferences) {
     LoadRules();
@@ -73,7 +73,8 @@ void WorldBuilder::CreatePropsPool() {
 }
 
 std::vector<SceneObject*> WorldBuilder::CreateSectionsPool(bool prewarm) {
-    const TemplateList templates = heldSections ? *heldSections : Templates::LoadAll(SectionFolder());
+    const TemplateList templates =
+        heldSections ? *heldSections : Templates::LoadAll(SectionFolder());
     heldSections.reset();
     sectionsPool = SceneObject::Create("Section_Pool")->Add<ObjectPool>();
     Scenes::KeepAcrossLoads(sectionsPool->Object());
@@ -133,12 +134,14 @@ void WorldBuilder::UnloadSectionMeshes(int exceptTheme) {
 GenerationRules::SymbolSet WorldBuilder::GetCulledSectionSymbols() {
     if (!rules) LoadRules();
     const std::string axioms[] = {"Level"};
-    return rules->GetReachableTerminalSet(axioms, rules->GetLogicState(ThemeInfo::Current().stateFlags));
+    return rules->GetReachableTerminalSet(axioms,
+                                          rules->GetLogicState(ThemeInfo::Current().stateFlags));
 }
 
 std::vector<SceneObject*> WorldBuilder::GetCulledSectionObjects() {
     TemplateList templates;
-    for (const std::string& symbol : GetCulledSectionSymbols()) AddSectionTemplate(symbol, templates);
+    for (const std::string& symbol : GetCulledSectionSymbols())
+        AddSectionTemplate(symbol, templates);
     return templates;
 }
 
@@ -165,8 +168,10 @@ void WorldBuilder::DespawnProp(SceneObject* prop) {
 }
 
 void WorldBuilder::LogCounts() const {
-    const auto idle = [](const ObjectPool* pool) { return pool ? pool->Object()->ChildCount() : 0; };
+    const auto idle = [](const ObjectPool* pool) {
+        return pool ? pool->Object()->ChildCount() : 0;
+    };
     Log::Debug("idle in the pools: {} sections, {} props", idle(sectionsPool), idle(propsPool));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -13,4 +13,4 @@ void WorldBuilderRecordingInfo::Read(BinaryReader& bin) {
     if (version >= 2 && bin.Read<bool>()) maxZDistance = bin.Read<float>();
 }
 
-} // namespace kerfu
+}  // namespace kerfu

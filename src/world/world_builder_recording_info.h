@@ -22,4 +22,4 @@ struct WorldBuilderRecordingInfo {
     float maxZDistance = -1;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -7,7 +7,8 @@ namespace kerfu {
 namespace {
 
 /// Also runs the callbacks that are queued meanwhile.
-template <class Callback, class... Args> void Drain(std::deque<Callback>& queue, Args&... args) {
+template <class Callback, class... Args>
+void Drain(std::deque<Callback>& queue, Args&... args) {
     while (!queue.empty()) {
         const Callback callback = std::move(queue.front());
         queue.pop_front();
@@ -15,7 +16,7 @@ template <class Callback, class... Args> void Drain(std::deque<Callback>& queue,
     }
 }
 
-} // namespace
+}  // namespace
 
 KERFU_COMPONENT(WorldSection);
 
@@ -62,4 +63,4 @@ void WorldSection::GenerateRuleProps() {
     if (!std::exchange(rulePropsGenerated, true)) RuleProp::GenerateAll(*Object());
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -71,4 +71,4 @@ private:
     bool lightingBaked = false;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

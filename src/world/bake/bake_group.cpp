@@ -33,4 +33,4 @@ uint16_t BakeGroup::GetOutputChannels() const {
            (target.outputUVs ? VertexChannels::UVs : 0);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -38,4 +38,4 @@ struct BakeGroup {
     BakeTarget target;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

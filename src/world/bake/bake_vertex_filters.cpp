@@ -16,12 +16,14 @@ void BakeVertexFilters::Declare(Fields<BakeVertexFilters>& type) {
 
 void BakeVertexFilters::BakeLighting() {
     if (!bakeConfig) return;
-    const auto inputs = SortIntoGroups(*bakeConfig, *Object(), Object()->GetAllInChildren<MeshRenderer>());
+    const auto inputs =
+        SortIntoGroups(*bakeConfig, *Object(), Object()->GetAllInChildren<MeshRenderer>());
     const VertexFilter::Treatment filtered{.flags = VertexFilter::GetFlags(filterFlags)};
     for (size_t g = 0; g < inputs.size(); ++g) {
         const BakeGroup& group = bakeConfig->bakeGroups[g];
         const std::string& materialName = group.target.material->name;
-        const auto info = Bake(inputs[g], group, filtered, {}, BaseName(*Object()) + "_" + materialName);
+        const auto info =
+            Bake(inputs[g], group, filtered, {}, BaseName(*Object()) + "_" + materialName);
         if (!info) continue;
         for (const BakeInput& input : inputs[g]) input.renderer->SetEnabled(false);
         SetupBakedMeshRenderer(*Object(), info->ToMesh(true), group.target.material,
@@ -29,4 +31,4 @@ void BakeVertexFilters::BakeLighting() {
     }
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -20,4 +20,4 @@ public:
     std::vector<std::string> filterFlags;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -51,7 +51,8 @@ Slots SortIntoSlots(const VertexBakeConfig& config, const SceneObject& prop,
     Slots slots;
     for (const LodGroup::Level& level : levels) {
         std::vector<MeshRenderer*> renderers;
-        for (Renderer* each : level.renderers) renderers.push_back(dynamic_cast<MeshRenderer*>(each));
+        for (Renderer* each : level.renderers)
+            renderers.push_back(dynamic_cast<MeshRenderer*>(each));
         std::ranges::move(SortIntoGroups(config, prop, renderers), std::back_inserter(slots));
     }
     return slots;
@@ -88,7 +89,7 @@ void RemoveSource(MeshRenderer& renderer) {
     } while (object && object->ChildCount() == 0 && object->Components().empty());
 }
 
-} // namespace
+}  // namespace
 
 KERFU_COMPONENT(BakedPropMesh);
 
@@ -110,17 +111,18 @@ void BakedPropMesh::BakeMesh() {
 
     const size_t groupCount = bakeConfig->bakeGroups.size();
     for (size_t slot = 0; slot < std::min(slots.size(), meshes.size()); ++slot) {
-        if (!meshes[slot]) continue; // Sources that were too large to bake stay drawn.
+        if (!meshes[slot]) continue;  // Sources that were too large to bake stay drawn.
         auto& renderers = levels[slot / groupCount].renderers;
         for (const BakeInput& input : slots[slot]) {
             std::erase_if(renderers, [&](Renderer* each) { return each == input.renderer; });
             RemoveSource(*input.renderer);
         }
         const auto& material = bakeConfig->bakeGroups[slot % groupCount].target.material;
-        renderers.emplace_back(SetupBakedMeshRenderer(
-            *Object(), meshes[slot], material, fmt::format("{}_LOD{}", material->name, slot / groupCount)));
+        renderers.emplace_back(
+            SetupBakedMeshRenderer(*Object(), meshes[slot], material,
+                                   fmt::format("{}_LOD{}", material->name, slot / groupCount)));
     }
     if (auto* group = Object()->Get<LodGroup>()) group->SetLevels(std::move(levels));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -25,4 +25,4 @@ private:
     bool meshBaked = false;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

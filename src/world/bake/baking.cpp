@@ -15,7 +15,8 @@ std::vector<std::vector<BakeInput>> SortIntoGroups(const VertexBakeConfig& confi
         if (const auto index = config.GetBakeSource(renderer->SharedMaterial().get())) {
             groups[index->group].push_back(
                 {renderer,
-                 {renderer->mesh.get(), toSpace * renderer->Object()->WorldMatrix(), index->source}});
+                 {renderer->mesh.get(), toSpace * renderer->Object()->WorldMatrix(),
+                  index->source}});
         }
     }
     return groups;
@@ -29,7 +30,8 @@ ThemeTreatments::ThemeTreatments(
                               .lightingModel = ThemeInfo::LightingModel()};
         light.UseCurrentAmbient();
         if (theme.overrideLighting) {
-            light.Set(FromEuler(theme.lightRotation) * -FORWARD, theme.lightColor * theme.lightIntensity);
+            light.Set(FromEuler(theme.lightRotation) * -FORWARD,
+                      theme.lightColor * theme.lightIntensity);
         }
         adjust(theme, light);
         return VertexFilter::Treatment{VertexFilter::GetFlags(theme.stateFlags), light};
@@ -39,13 +41,16 @@ ThemeTreatments::ThemeTreatments(
     if (theme.alternateTheme) second = treatmentOf(*theme.alternateTheme);
 }
 
-std::optional<VertexFilteredMeshInfo> Bake(std::span<const BakeInput> inputs, const BakeGroup& group,
+std::optional<VertexFilteredMeshInfo> Bake(std::span<const BakeInput> inputs,
+                                           const BakeGroup& group,
                                            const VertexFilter::Treatment& first,
-                                           const VertexFilter::Treatment& second, std::string name) {
+                                           const VertexFilter::Treatment& second,
+                                           std::string name) {
     if (inputs.empty()) return std::nullopt;
     std::vector<VertexFilter::Instance> instances;
     for (const BakeInput& input : inputs) instances.push_back(input.instance);
-    auto info = VertexFilter::BakeMesh(instances, group.sources, group.GetOutputChannels(), first, second);
+    auto info =
+        VertexFilter::BakeMesh(instances, group.sources, group.GetOutputChannels(), first, second);
     if (!info || info->IsEmpty()) return std::nullopt;
     info->name = std::move(name);
     return info;
@@ -73,4 +78,4 @@ void Discard(SceneObject& object) {
     object.Destroy();
 }
 
-} // namespace kerfu
+}  // namespace kerfu

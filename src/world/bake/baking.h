@@ -29,7 +29,8 @@ struct ThemeTreatments {
 };
 
 /// Nothing when there are no triangles, or too many vertices.
-std::optional<VertexFilteredMeshInfo> Bake(std::span<const BakeInput> inputs, const BakeGroup& group,
+std::optional<VertexFilteredMeshInfo> Bake(std::span<const BakeInput> inputs,
+                                           const BakeGroup& group,
                                            const VertexFilter::Treatment& first,
                                            const VertexFilter::Treatment& second, std::string name);
 
@@ -43,4 +44,4 @@ std::string BaseName(const SceneObject& object);
 /// Takes an object out of its hierarchy at once, and destroys it.
 void Discard(SceneObject& object);
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -21,7 +21,8 @@ struct Library {
         for (const std::string& path : Resources::List(FOLDER, ".json")) {
             std::string name = path.substr(path.rfind('/') + 1);
             if (name.ends_with(NAME_SUFFIX)) name.resize(name.size() - NAME_SUFFIX.size());
-            if (!filters.try_emplace(name, *Resources::Require<VertexFilterSettings>(path)).second) {
+            if (!filters.try_emplace(name, *Resources::Require<VertexFilterSettings>(path))
+                     .second) {
                 throw ResourceError(path + ": a second filter called " + name);
             }
         }
@@ -78,12 +79,13 @@ struct FilterChain {
 };
 
 Color SnowOn(Color ground) {
-    const float mean = (GammaToLinear(ground.r) + GammaToLinear(ground.g) + GammaToLinear(ground.b)) / 3;
+    const float mean =
+        (GammaToLinear(ground.r) + GammaToLinear(ground.g) + GammaToLinear(ground.b)) / 3;
     const float grey = LinearToGamma(mean) * 1.5f;
     return {grey, grey, 0.8f * grey + 0.2f, 1};
 }
 
-} // namespace
+}  // namespace
 
 int32_t VertexFilter::GetFlags(std::span<const std::string> names) {
     return LoadFilters().rules->GetLogicState(names);
@@ -95,7 +97,8 @@ void VertexFilter::ApplyColorFilters(std::string_view name, int32_t rulesState,
     if (chain.steps.empty()) return;
     for (size_t i = 0; i < colors.size(); ++i) {
         colors[i] = chain.Apply(colors[i]);
-        if (chain.snow && i < normals.size() && normals[i].y > SNOW_SLOPE) colors[i] = SnowOn(colors[i]);
+        if (chain.snow && i < normals.size() && normals[i].y > SNOW_SLOPE)
+            colors[i] = SnowOn(colors[i]);
     }
 }
 
@@ -119,4 +122,4 @@ void VertexFilter::RebakeMesh(MeshRenderer& renderer, int32_t flags) {
     renderer.mesh = copy;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -14,7 +14,7 @@ float Facing(const Vec3& normal, const Vec3& toLight) {
     return std::max(glm::dot(normal, toLight), 0.0f);
 }
 
-} // namespace
+}  // namespace
 
 void LightBakeParams::UseCurrentAmbient() {
     const RenderSettings& scene = RenderSettings::Current();
@@ -61,4 +61,4 @@ Color LightBakeParams::CalcGoochLighting(Color color, const Vec3& normal) const 
            lightColor1 * CalculateGooch(Facing(normal, lightDir1), color, warm, cool);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

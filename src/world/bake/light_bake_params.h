@@ -40,4 +40,4 @@ struct LightBakeParams {
     LightingModel lightingModel = LightingModel::Standard;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

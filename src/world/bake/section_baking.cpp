@@ -31,7 +31,8 @@ std::vector<MeshRenderer*> CollectRenderers(const SceneObject& section, Search s
     for (SceneObject* child : section.Children()) {
         if (!HoldsStillMeshes(*child) && !child->Name().starts_with("Animated")) continue;
         RuleProp::MarkAllBaked(*child);
-        std::ranges::copy(child->GetAllInChildren<MeshRenderer>(search), std::back_inserter(renderers));
+        std::ranges::copy(child->GetAllInChildren<MeshRenderer>(search),
+                          std::back_inserter(renderers));
     }
     return renderers;
 }
@@ -75,8 +76,9 @@ VertexBakeConfig::Records BakeChunks(const Chunks& chunks, const BakeGroup& grou
     meshes.resize(std::max(meshes.size(), chunks.size()));
     VertexBakeConfig::Records records;
     for (size_t i = 0; i < chunks.size(); ++i) {
-        const auto& record = records.emplace_back(Bake(
-            chunks[i], group, treatments.first, treatments.second, fmt::format("{}_{}", bakeName, i)));
+        const auto& record =
+            records.emplace_back(Bake(chunks[i], group, treatments.first, treatments.second,
+                                      fmt::format("{}_{}", bakeName, i)));
         if (!record) continue;
         if (!meshes[i]) meshes[i] = std::make_shared<Mesh>();
         record->Apply(*meshes[i], true);
@@ -98,8 +100,8 @@ void CreateBakedChildren(SceneObject& section, const VertexBakeConfig& config,
     for (size_t g = 0; g < meshesByGroup.size(); ++g) {
         const BakeTarget& target = config.bakeGroups[g].target;
         for (const std::shared_ptr<Mesh>& mesh : meshesByGroup[g]) {
-            SetupBakedMeshRenderer(section, mesh, target.material, ChildName(number++))->castShadows =
-                target.shadows;
+            SetupBakedMeshRenderer(section, mesh, target.material, ChildName(number++))
+                ->castShadows = target.shadows;
         }
     }
 }
@@ -110,7 +112,7 @@ void DestroyBakedChildren(SceneObject& section) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void WorldSection::BakeLighting(bool forceRebake) {
     const WorldBuilder* builder = WorldBuilder::instance;
@@ -143,13 +145,15 @@ bool WorldSection::TryRegenerate() {
     VertexBakeConfig& config = *WorldBuilder::instance->bakeConfig;
     std::vector<Meshes> meshesByGroup;
     for (const BakeGroup& group : config.bakeGroups) {
-        const Meshes* cached = config.TryGetMeshes(ThemeInfo::Current().name, BakeName(*Object(), group));
+        const Meshes* cached =
+            config.TryGetMeshes(ThemeInfo::Current().name, BakeName(*Object(), group));
         if (!cached) return false;
         meshesByGroup.push_back(*cached);
     }
     ThemeTearDown();
     RuleProp::GenerateAll(*Object());
-    auto inputs = SortIntoGroups(config, *Object(), CollectRenderers(*Object(), Search::IncludeInactive));
+    auto inputs =
+        SortIntoGroups(config, *Object(), CollectRenderers(*Object(), Search::IncludeInactive));
     for (size_t g = 0; g < inputs.size(); ++g) {
         HideBakedSources(SplitIntoChunks(inputs[g]), meshesByGroup[g]);
     }
@@ -174,4 +178,4 @@ void WorldSection::Reskin() {
     }
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -37,7 +37,7 @@ std::string Fingerprint(const std::vector<std::string>& folders) {
     return ToHex(Md5(state.Data())).substr(0, FINGERPRINT_LENGTH);
 }
 
-} // namespace
+}  // namespace
 
 VertexBakeConfig::VertexBakeConfig() = default;
 VertexBakeConfig::~VertexBakeConfig() = default;
@@ -73,8 +73,8 @@ void VertexBakeConfig::UnloadAllBakes(const std::string& unlessTheme) {
     for (const auto& config : configs) config->Unload(unlessTheme);
 }
 
-std::optional<VertexBakeConfig::SourceIndex>
-VertexBakeConfig::GetBakeSource(const Material* material) const {
+std::optional<VertexBakeConfig::SourceIndex> VertexBakeConfig::GetBakeSource(
+    const Material* material) const {
     for (int group = 0; group < std::ssize(bakeGroups); ++group) {
         const std::vector<BakeSource>& sources = bakeGroups[group].sources;
         for (int source = 0; source < std::ssize(sources); ++source) {
@@ -110,7 +110,8 @@ void VertexBakeConfig::Load(const std::string& themeName) {
     endOfCache.reset();
     if (!bakedMeshes.try_emplace(themeName).second || !Cache()) return;
     endOfCache = 0;
-    Cache()->Load(themeName + EXTENSION, [this](BinaryReader& input) { return LoadAllMeshes(input); });
+    Cache()->Load(themeName + EXTENSION,
+                  [this](BinaryReader& input) { return LoadAllMeshes(input); });
 }
 
 void VertexBakeConfig::Save() {
@@ -136,7 +137,7 @@ void VertexBakeConfig::SaveMeshes(const std::string& key, const Records& infos) 
     if (*file << AsText(entry.Data()) << std::flush) {
         *endOfCache += entry.Data().size();
     } else {
-        Save(); // Opening it again cuts the half-written entry off.
+        Save();  // Opening it again cuts the half-written entry off.
     }
 }
 
@@ -184,4 +185,4 @@ FileCache* VertexBakeConfig::Cache() {
     return cache.get();
 }
 
-} // namespace kerfu
+}  // namespace kerfu

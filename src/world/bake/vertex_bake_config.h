@@ -76,4 +76,4 @@ private:
     std::unique_ptr<std::ostream> file;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -30,7 +30,8 @@ void AppendUvs(const Mesh& mesh, const BakeSource& source, std::vector<Vec2>& uv
 void AppendColors(const Mesh& mesh, const BakeSource& source, std::span<const Vec3> normals,
                   const VertexFilter::Treatment& treatment, std::optional<Model> model,
                   std::vector<Color32>& output) {
-    const Color tint = source.tint ? source.material->GetColor(Material::MAIN_COLOR) : Color::White();
+    const Color tint =
+        source.tint ? source.material->GetColor(Material::MAIN_COLOR) : Color::White();
     std::vector<Color> colors(mesh.positions.size(), tint);
     if (mesh.colors.size() == colors.size()) {
         for (size_t i = 0; i < colors.size(); ++i) colors[i] = ToColor(mesh.colors[i]) * tint;
@@ -40,8 +41,9 @@ void AppendColors(const Mesh& mesh, const BakeSource& source, std::span<const Ve
     }
     if (model && source.light && treatment.light) {
         for (size_t i = 0; i < colors.size(); ++i) {
-            colors[i] = model == Model::Gooch ? treatment.light->CalcGoochLighting(colors[i], normals[i])
-                                              : colors[i] * treatment.light->CalcLighting(normals[i]);
+            colors[i] = model == Model::Gooch
+                            ? treatment.light->CalcGoochLighting(colors[i], normals[i])
+                            : colors[i] * treatment.light->CalcLighting(normals[i]);
         }
     }
     std::ranges::transform(colors, std::back_inserter(output), ToColor32);
@@ -59,11 +61,12 @@ void AppendTriangles(const VertexFilter::Instance& instance, uint32_t base,
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<VertexFilteredMeshInfo> VertexFilter::BakeMesh(std::span<const Instance> instances,
                                                              std::span<const BakeSource> sources,
-                                                             uint16_t channels, const Treatment& first,
+                                                             uint16_t channels,
+                                                             const Treatment& first,
                                                              const Treatment& second) {
     size_t vertexCount = 0;
     for (const Instance& instance : instances) vertexCount += instance.mesh->positions.size();
@@ -92,4 +95,4 @@ std::optional<VertexFilteredMeshInfo> VertexFilter::BakeMesh(std::span<const Ins
     return info;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -35,8 +35,8 @@ public:
     static int32_t GetFlags(std::span<const std::string> names);
 
     /// Runs the filters that the rules give for a mesh of that name. Snow needs the normals.
-    static void ApplyColorFilters(std::string_view name, int32_t rulesState, std::span<Color> colors,
-                                  std::span<const Vec3> normals);
+    static void ApplyColorFilters(std::string_view name, int32_t rulesState,
+                                  std::span<Color> colors, std::span<const Vec3> normals);
 
     /// Nothing when there are too many vertices. The first treatment's lighting model governs both.
     static std::optional<VertexFilteredMeshInfo> BakeMesh(std::span<const Instance> instances,
@@ -51,4 +51,4 @@ public:
     static inline int bakeCount = 0;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

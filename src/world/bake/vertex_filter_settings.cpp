@@ -5,20 +5,18 @@
 namespace kerfu {
 
 void VertexFilterSettings::Declare(Fields<VertexFilterSettings>& type) {
-    type
-.Field("hueMin", &VertexFilterSettings::hueMin)
-.Field("hueMax", &VertexFilterSettings::hueMax)
-.Field("satMin", &VertexFilterSettings::satMin)
-.Field("satMax", &VertexFilterSettings::satMax)
-.Field("valMin", &VertexFilterSettings::valMin)
-.Field("valMax", &VertexFilterSettings::valMax)
-.Field("hueMul", &VertexFilterSettings::hueMul)
-.Field("hueAdd", &VertexFilterSettings::hueAdd)
-.Field("satMul", &VertexFilterSettings::satMul)
-.Field("satAdd", &VertexFilterSettings::satAdd)
-.Field("valMul", &VertexFilterSettings::valMul)
-.Field("valAdd", &VertexFilterSettings::valAdd)
-;
+    type.Field("hueMin", &VertexFilterSettings::hueMin)
+        .Field("hueMax", &VertexFilterSettings::hueMax)
+        .Field("satMin", &VertexFilterSettings::satMin)
+        .Field("satMax", &VertexFilterSettings::satMax)
+        .Field("valMin", &VertexFilterSettings::valMin)
+        .Field("valMax", &VertexFilterSettings::valMax)
+        .Field("hueMul", &VertexFilterSettings::hueMul)
+        .Field("hueAdd", &VertexFilterSettings::hueAdd)
+        .Field("satMul", &VertexFilterSettings::satMul)
+        .Field("satAdd", &VertexFilterSettings::satAdd)
+        .Field("valMul", &VertexFilterSettings::valMul)
+        .Field("valAdd", &VertexFilterSettings::valAdd);
 }
 
 bool VertexFilterSettings::Matches(const Vec3& hsv) const {
@@ -36,4 +34,4 @@ Color VertexFilterSettings::ApplyModifier(Vec3 hsv) const {
     return Color::FromHsv(hsv);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

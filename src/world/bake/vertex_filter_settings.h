@@ -4,7 +4,8 @@
 
 namespace kerfu {
 
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 /// A colour filter: it shifts the colours whose hue, saturation and value lie in a box.
 struct VertexFilterSettings {
@@ -29,4 +30,4 @@ struct VertexFilterSettings {
     float valAdd = 0;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -16,11 +16,13 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
-template <class T> void WriteArray(BinaryWriter& writer, const std::vector<T>& values) {
+template <class T>
+void WriteArray(BinaryWriter& writer, const std::vector<T>& values) {
     writer.WriteBytes({reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(T)});
 }
 
-template <class T> std::vector<T> ReadArray(BinaryReader& reader, size_t count) {
+template <class T>
+std::vector<T> ReadArray(BinaryReader& reader, size_t count) {
     const ByteView bytes = reader.ReadBytes(count * sizeof(T));
     std::vector<T> values(count);
     std::ranges::copy(bytes, reinterpret_cast<uint8_t*>(values.data()));
@@ -40,7 +42,7 @@ std::vector<Color32> ReadColors(BinaryReader& reader, size_t count) {
     return colors;
 }
 
-} // namespace
+}  // namespace
 
 uint16_t VertexFilteredMeshInfo::GetChannels() const {
     return (colors2.empty() ? 0 : VertexChannels::Colors2) |
@@ -114,4 +116,4 @@ bool VertexFilteredMeshInfo::Read(BinaryReader& reader) {
     return reader.Read<uint32_t>() == (length ^ CHECK_MASK);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -48,4 +48,4 @@ struct VertexFilteredMeshInfo {
     std::vector<Vec2> uvs;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

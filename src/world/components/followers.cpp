@@ -47,7 +47,8 @@ public:
         const Vec3 span = target->Position() - anchor->Position();
         const SceneObject* parent = useParentUp ? Object()->Parent() : nullptr;
         Object()->SetPose(anchor->Position(), LookRotation(span, parent ? parent->Forward() : UP));
-        if (scale) Object()->SetLocalScale({widthScale, heightScale, glm::length(span) * lengthScale});
+        if (scale)
+            Object()->SetLocalScale({widthScale, heightScale, glm::length(span) * lengthScale});
     }
 
 private:
@@ -79,5 +80,5 @@ KERFU_COMPONENT(OffsetFromOtherTransform);
 KERFU_COMPONENT(ScalingLengthLookAt);
 KERFU_COMPONENT(SetTransformPosition);
 
-} // namespace
-} // namespace kerfu
+}  // namespace
+}  // namespace kerfu

@@ -31,4 +31,4 @@ void LodFilter::OnStart() {
     group->SetLevels(std::move(levels));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

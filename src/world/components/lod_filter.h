@@ -20,4 +20,4 @@ public:
     float rangeBias = 1;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -33,4 +33,4 @@ void Lookat::FaceTarget() {
     if (target) Object()->LookAt(target->Position() + (useOffset ? offset : Vec3(0)));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -25,4 +25,4 @@ private:
     void FaceTarget();
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -47,7 +47,8 @@ void MovingSectionProp::OnUpdate() {
 }
 
 void MovingSectionProp::Advance(float seconds) {
-    t = nodeDist > 0 ? t + easeCurve.Evaluate(systemProgression) * (seconds * moveSpeed / nodeDist) : 1;
+    t = nodeDist > 0 ? t + easeCurve.Evaluate(systemProgression) * (seconds * moveSpeed / nodeDist)
+                     : 1;
     if (t >= 1) {
         travelledNodesLength += nodeDist;
         const int reached = lastNode + moveDirection;
@@ -72,4 +73,4 @@ void MovingSectionProp::PlaceProp() {
         Lerp(movePath[lastNode]->Position(), movePath[lastNode + moveDirection]->Position(), t));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

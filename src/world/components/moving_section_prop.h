@@ -44,4 +44,4 @@ private:
     float systemProgression = 0;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

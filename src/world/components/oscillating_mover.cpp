@@ -36,4 +36,4 @@ void OscillatingMover::Oscillate() {
     useLocalSpace ? Object()->SetLocalPosition(moved) : Object()->SetPosition(moved);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

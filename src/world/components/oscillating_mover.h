@@ -27,4 +27,4 @@ public:
     bool useUnscaledTime = true;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

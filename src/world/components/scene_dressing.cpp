@@ -69,5 +69,5 @@ KERFU_COMPONENT(RandomObjectOnEnable);
 KERFU_COMPONENT(MessageTrigger);
 KERFU_COMPONENT(Screenshot);
 
-} // namespace
-} // namespace kerfu
+}  // namespace
+}  // namespace kerfu

@@ -13,7 +13,8 @@ constexpr const char* EXTENSION = ".txt";
 const std::map<std::string, std::string, std::less<>>& OldRulesCache() {
     static const auto CACHE = [] {
         std::map<std::string, std::string, std::less<>> texts;
-        for (const std::string& path : Resources::List(Global::ResourceRoot() + "/Rules", EXTENSION)) {
+        for (const std::string& path :
+             Resources::List(Global::ResourceRoot() + "/Rules", EXTENSION)) {
             const std::string text = Resources::ReadText(path + EXTENSION).value_or("");
             texts.try_emplace(GenerationRules::GetHashFromText(text), text);
         }
@@ -22,7 +23,7 @@ const std::map<std::string, std::string, std::less<>>& OldRulesCache() {
     return CACHE;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<GenerationRules> GenerationRules::FromResource(const std::string& path,
                                                                std::string_view hash) {
@@ -80,8 +81,8 @@ GenerationRules::SymbolSet GenerationRules::GetTerminalSymbolsSet() const {
     return terminals;
 }
 
-GenerationRules::SymbolSet
-GenerationRules::GetReachableTerminalSet(std::span<const std::string> axioms, int32_t state) const {
+GenerationRules::SymbolSet GenerationRules::GetReachableTerminalSet(
+    std::span<const std::string> axioms, int32_t state) const {
     SymbolSet visited;
     SymbolSet terminals;
     for (const std::string& axiom : axioms) ProcessReachability(axiom, state, visited, terminals);
@@ -115,4 +116,4 @@ int32_t GenerationRules::FindBit(const BitTable& table, std::string_view label) 
     return found == table.end() ? 0 : found->second;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

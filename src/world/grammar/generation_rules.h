@@ -1,12 +1,12 @@
 #pragma once
 
-#include "world/grammar/production_rule.h"
-
 #include <map>
 #include <memory>
 #include <set>
 #include <span>
 #include <string_view>
+
+#include "world/grammar/production_rule.h"
 
 namespace kerfu {
 
@@ -60,4 +60,4 @@ private:
     BitTable modes;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

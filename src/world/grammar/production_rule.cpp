@@ -18,4 +18,4 @@ const Production& ProductionRule::GetProduction(float value, int32_t state) cons
     return productions.back();
 }
 
-} // namespace kerfu
+}  // namespace kerfu

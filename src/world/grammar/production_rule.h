@@ -41,4 +41,4 @@ struct ProductionRule {
     int32_t mode = 0;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -1,12 +1,12 @@
 // The parsing half of GenerationRules.
 
-#include "core/util/marlok_string.h"
-#include "world/grammar/generation_rules.h"
+#include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <stdexcept>
+#include "core/util/marlok_string.h"
+#include "world/grammar/generation_rules.h"
 
 namespace kerfu {
 namespace {
@@ -47,8 +47,7 @@ SymbolRange ParseSymbol(std::string_view token) {
     const std::string_view count = token.substr(colon + 1);
     const size_t dash = count.find('-');
     const auto min = ParseCount(count.substr(0, dash));
-    const auto max =
-        dash == std::string_view::npos ? min : ParseCount(count.substr(dash + 1));
+    const auto max = dash == std::string_view::npos ? min : ParseCount(count.substr(dash + 1));
     return {std::string(token.substr(0, colon)), min, max};
 }
 
@@ -64,7 +63,7 @@ std::vector<std::string_view> ReadList(std::span<const std::string> tokens, char
     throw std::runtime_error(fmt::format("missing \"{}\"", closing));
 }
 
-} // namespace
+}  // namespace
 
 void GenerationRules::Parse(std::string_view input) {
     ProductionRule* rule = nullptr;
@@ -145,4 +144,4 @@ int32_t GenerationRules::ParseModeSetFlags(Tokens symbols, size_t startIndex) {
     return mode;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

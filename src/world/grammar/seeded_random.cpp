@@ -1,9 +1,9 @@
 #include "world/grammar/seeded_random.h"
 
-#include "engine/math/random.h"
-
 #include <cstdlib>
 #include <limits>
+
+#include "engine/math/random.h"
 
 namespace kerfu {
 namespace {
@@ -20,7 +20,7 @@ int32_t NonNegative(int32_t value) {
     return value < 0 ? value + MODULUS : value;
 }
 
-} // namespace
+}  // namespace
 
 SeededRandom::SeededRandom(int32_t seed) {
     const int32_t magnitude =
@@ -54,7 +54,8 @@ int32_t SeededRandom::Next() {
 }
 
 int32_t SeededRandom::Next(int32_t min, int64_t maxExclusive) {
-    const auto offset = static_cast<int64_t>(NextDouble() * static_cast<double>(maxExclusive - min));
+    const auto offset =
+        static_cast<int64_t>(NextDouble() * static_cast<double>(maxExclusive - min));
     return static_cast<int32_t>(min + offset);
 }
 
@@ -62,4 +63,4 @@ double SeededRandom::NextDouble() {
     return Next() * (1.0 / MODULUS);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

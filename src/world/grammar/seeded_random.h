@@ -30,4 +30,4 @@ private:
     int second = 21;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -56,4 +56,4 @@ void SequenceProducer::Expand(const ProductionRule& rule, int32_t inheritedMode)
                               inheritedMode | rule.mode);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "world/grammar/production_rule.h"
-#include "world/grammar/seeded_random.h"
-
 #include <optional>
 #include <string_view>
+
+#include "world/grammar/production_rule.h"
+#include "world/grammar/seeded_random.h"
 
 namespace kerfu {
 
@@ -54,4 +54,4 @@ private:
     std::vector<ProductionContext> contextStack;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

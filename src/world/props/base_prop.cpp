@@ -8,4 +8,4 @@ void BaseProp::Declare(Fields<BaseProp>& type) {
     type.Field("axiom", &BaseProp::axiom);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

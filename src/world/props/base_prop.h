@@ -13,4 +13,4 @@ public:
     std::string axiom;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -33,7 +33,7 @@ void Turn(SceneObject& prop, std::string_view markers, const Vec3& normal, Seede
     }
 }
 
-} // namespace
+}  // namespace
 
 KERFU_COMPONENT(RandomProp);
 
@@ -73,7 +73,8 @@ void RandomProp::SpawnProp(std::string_view propName, SeededRandom& rng) {
     const float rayLength = areaBox ? areaBox->WorldBounds().Size().y : RAY_LENGTH_WITHOUT_BOX;
     Vec3 normal(0);
     if (snapToGround) {
-        if (const auto hit = Physics::Raycast(position + UP * rayLength, -UP, rayLength, LayerGround)) {
+        if (const auto hit =
+                Physics::Raycast(position + UP * rayLength, -UP, rayLength, LayerGround)) {
             position.y = hit->point.y;
             normal = hit->normal;
         }
@@ -98,4 +99,4 @@ void RandomProp::TearDown() {
     }
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -35,4 +35,4 @@ private:
     Vec3 authoredScale{1};
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float TILE_SIZE = 2;
 
-} // namespace
+}  // namespace
 
 struct RandomPropField::Grid {
     int32_t firstColumn = -3;
@@ -72,7 +72,8 @@ void RandomPropField::TearDown() {
 RandomPropField::Grid RandomPropField::Layout() const {
     const auto* areaBox = Object()->Get<BoxCollider>();
     if (!areaBox) {
-        return {.rows = section ? section->sectionSteps : 0, .origin = Object()->Position() + FORWARD};
+        return {.rows = section ? section->sectionSteps : 0,
+                .origin = Object()->Position() + FORWARD};
     }
     const Bounds area = areaBox->WorldBounds();
     const int32_t step = std::max(gridSize, 1);
@@ -83,7 +84,8 @@ RandomPropField::Grid RandomPropField::Layout() const {
             .rayLength = area.Size().y};
 }
 
-void RandomPropField::BlockNeighboursFromPreviousSection(const Grid& grid, TileRangeSet& tiles) const {
+void RandomPropField::BlockNeighboursFromPreviousSection(const Grid& grid,
+                                                         TileRangeSet& tiles) const {
     if (!section || !section->previous) return;
     for (const auto* field : section->previous->Object()->GetAllInChildren<RandomPropField>()) {
         if (field->axiom != axiom) continue;
@@ -118,4 +120,4 @@ bool RandomPropField::Place(std::string_view symbol, Vec3 position, float rayLen
     return true;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

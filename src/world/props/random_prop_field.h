@@ -40,4 +40,4 @@ private:
     Handle<WorldSection> section;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -12,7 +12,8 @@ void RuleProp::GenerateAll(SceneObject& root) {
 }
 
 void RuleProp::MarkAllBaked(SceneObject& root) {
-    for (auto* each : root.GetAllInChildren<RuleProp>(Search::IncludeInactive)) each->isBaked = true;
+    for (auto* each : root.GetAllInChildren<RuleProp>(Search::IncludeInactive))
+        each->isBaked = true;
 }
 
 void RuleProp::Generate() {
@@ -39,4 +40,4 @@ void RuleProp::OnEnable() {
     if (prop) prop->SetActive(true);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -22,4 +22,4 @@ public:
     bool isBaked = false;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -6,7 +6,8 @@ namespace kerfu {
 
 /// Has `member.TearDown()` and `member.Generate(rng)` called for the coming placement of the
 /// section above it. `section` remembers that; TearDown clears it.
-template <class Member> void JoinSection(Member& member, Handle<WorldSection>& section) {
+template <class Member>
+void JoinSection(Member& member, Handle<WorldSection>& section) {
     if (section) return;
     section = member.Object()->template GetInParents<WorldSection>();
     if (!section) return;
@@ -14,4 +15,4 @@ template <class Member> void JoinSection(Member& member, Handle<WorldSection>& s
     section->OnGenerate(Guarded(&member, [&member](SeededRandom& rng) { member.Generate(rng); }));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

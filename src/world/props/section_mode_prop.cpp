@@ -30,4 +30,4 @@ void SectionModeProp::TearDown() {
     Object()->SetActive(true);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

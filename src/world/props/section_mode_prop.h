@@ -24,4 +24,4 @@ private:
     Handle<WorldSection> section;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

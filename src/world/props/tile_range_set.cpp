@@ -31,4 +31,4 @@ int32_t TileRangeSet::Total() const {
     return total;
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -26,4 +26,4 @@ private:
     std::vector<Range> ranges;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

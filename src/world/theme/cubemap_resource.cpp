@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/routine.h"
 #include "engine/assets/resources.h"
 #include "engine/render/cube_texture.h"
+#include "engine/scene/routine.h"
 
 namespace kerfu {
 namespace {
@@ -37,7 +37,7 @@ Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shri
     onLoaded(cube);
 }
 
-} // namespace
+}  // namespace
 
 void CubemapResource::LoadFromResources(std::string path, int size, bool shrink,
                                         std::shared_ptr<CubeTexture> existing, bool loadAsync,
@@ -48,4 +48,4 @@ void CubemapResource::LoadFromResources(std::string path, int size, bool shrink,
         LoadFaces(std::move(path), std::move(existing), shrink, loadAsync, std::move(onLoaded)));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

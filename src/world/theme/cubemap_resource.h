@@ -20,4 +20,4 @@ public:
                                   Callback onLoaded);
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -31,7 +31,7 @@ int Resolve(int theme) {
     return theme < 0 ? ThemeInfo::CurrentIndex() : theme;
 }
 
-} // namespace
+}  // namespace
 
 KERFU_COMPONENT(SkyboxRenderer);
 
@@ -103,4 +103,4 @@ void SkyboxRenderer::Render() {
     }
 }
 
-} // namespace kerfu
+}  // namespace kerfu

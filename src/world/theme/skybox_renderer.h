@@ -37,4 +37,4 @@ private:
     float startTime = 0;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

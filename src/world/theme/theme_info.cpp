@@ -14,7 +14,7 @@ constexpr const char* PREFERENCE = "ThemeIndex";
 const ThemeInfo* current = nullptr;
 int currentIndex = 0;
 
-} // namespace
+}  // namespace
 
 void ThemeInfo::Declare(Fields<ThemeInfo>& type) {
     type.Field("name", &ThemeInfo::name)
@@ -85,7 +85,8 @@ LightBakeParams::LightingModel ThemeInfo::LightingModel() {
     return ThemeInfoSet::Instance().lightingModel;
 }
 
-template <class Value> Value ThemeInfo::Blend(Value ThemeInfo::*member, float m) const {
+template <class Value>
+Value ThemeInfo::Blend(Value ThemeInfo::*member, float m) const {
     if (!alternateTheme) return this->*member;
     const Value& other = (*alternateTheme).*member;
     return m >= 1 ? other : Lerp(this->*member, other, m);
@@ -112,4 +113,4 @@ void ThemeInfo::ApplyGoochShading(float m) const {
                                                Blend(&ThemeInfo::goochCoolColor, m));
 }
 
-} // namespace kerfu
+}  // namespace kerfu

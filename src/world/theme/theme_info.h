@@ -9,7 +9,8 @@
 
 namespace kerfu {
 
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 /// The dress of the whole track: which grammar states are on, the light that is baked in, the fog
 /// and the sky. Its name also names its sky's folder and its bake cache's file.
@@ -63,7 +64,8 @@ public:
     Color goochCoolColor = Color::Black();
 
 private:
-    template <class Value> Value Blend(Value ThemeInfo::*member, float m) const;
+    template <class Value>
+    Value Blend(Value ThemeInfo::*member, float m) const;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -28,4 +28,4 @@ void ThemeInfoSet::ApplyToGoochMaterials(const std::function<void(Material&)>& a
     for (const auto& material : goochShadedMaterials) apply(*material);
 }
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -19,4 +19,4 @@ struct ThemeInfoSet {
     std::vector<std::shared_ptr<Material>> goochShadedMaterials;
 };
 
-} // namespace kerfu
+}  // namespace kerfu

@@ -27,8 +27,9 @@ Mesh Conifer(float height, Colour needles, int detail, int seed) {
         const float top = std::min(height, bottom + height * (0.2f + 0.74f / tiers));
         Outline profile{{height * Lerp(0.27f, 0.07f, t), bottom}, {0, top}};
         if (detail == 2) profile.insert(profile.begin(), {0, bottom + height * 0.03f});
-        tree += Lathe(profile, sides).Rotate({0, 37.0f * (i + seed), 0}).Paint(
-            Mix(needles, "grass", t * 0.35f));
+        tree += Lathe(profile, sides)
+                    .Rotate({0, 37.0f * (i + seed), 0})
+                    .Paint(Mix(needles, "grass", t * 0.35f));
     }
     return tree.Jitter(height * 0.012f, seed).Speckle(0.05f, seed);
 }
@@ -40,7 +41,8 @@ Mesh Broadleaf(float height, Colour leaves, int detail, int seed) {
         foliage += Blob(crown * 0.6f, 0.12f, seed + i + 1, 0)
                        .Move(Around(70.0f * seed + 160.0f * i, height * 0.28f, height * 0.5f));
     }
-    foliage.PaintByHeight({{height * 0.35f, leaves.Darker(0.18f)}, {height, leaves.Lighter(0.15f)}});
+    foliage.PaintByHeight(
+        {{height * 0.35f, leaves.Darker(0.18f)}, {height, leaves.Lighter(0.15f)}});
     return (Trunk(height * 0.055f, height * 0.55f, 3 + detail).Paint("bark") + foliage)
         .Speckle(0.05f, seed);
 }
@@ -87,7 +89,7 @@ Mesh Rock(Vec3 radii, Colour colour, Colour top, int detail, int seed) {
 Mesh Hoodoo(float radius, float height, int detail, int seed) {
     const Outline profile =
         detail == 0 ? Outline{{1.3f, -0.3f}, {0.6f, 0.75f}, {1, 0.85f}, {0, 1}}
-                    : Outline{{1.5f, -0.3f}, {0.95f, 0.2f}, {1.0f, 0.36f}, {0.68f, 0.52f},
+                    : Outline{{1.5f, -0.3f},  {0.95f, 0.2f},  {1.0f, 0.36f}, {0.68f, 0.52f},
                               {0.55f, 0.78f}, {1.05f, 0.84f}, {0.9f, 0.97f}, {0, 1}};
     return Lathe(profile, 4 + detail + detail / 2)
         .Scale({radius, height, radius})

@@ -38,15 +38,19 @@ const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Images/Lava", [] {
         return Image(SIZE, SIZE).Paint([](Vec2 point) {
             const Cell cell = CellAt(point, {5, 5}, 1);
-            const Colour crust = Mix("lava", cell.shade > 0 ? "ember" : "ink", std::abs(cell.shade) * 0.3f);
-            return Sample({{0.02f, "gold"}, {0.08f, "ember"}, {0.2f, "ember"}, {0.24f, crust}}, cell.border);
+            const Colour crust =
+                Mix("lava", cell.shade > 0 ? "ember" : "ink", std::abs(cell.shade) * 0.3f);
+            return Sample({{0.02f, "gold"}, {0.08f, "ember"}, {0.2f, "ember"}, {0.24f, crust}},
+                          cell.border);
         });
     });
     book.Add("Images/Water", [] {
         return Image(SIZE, SIZE).Paint([](Vec2 point) {
             const Cell cell = CellAt(point, {6, 3}, 4);
             const Colour deep = Mix("teal", "ocean", 0.3f + cell.shade * 0.15f);
-            return Sample({{0.02f, Mix("white", "sky", 0.35f)}, {0.05f, Mix("teal", "sky", 0.45f)}, {0.3f, deep}},
+            return Sample({{0.02f, Mix("white", "sky", 0.35f)},
+                           {0.05f, Mix("teal", "sky", 0.45f)},
+                           {0.3f, deep}},
                           cell.border);
         });
     });

@@ -9,7 +9,8 @@ namespace {
 Mesh Bush(Colour leaves, Colour berries, int detail) {
     Mesh bush = Rock({1.3f, 1.1f, 1.3f}, leaves, leaves.Lighter(0.12f), std::min(detail, 1), 3);
     if (detail == 0) return bush;
-    bush += Rock({0.9f, 0.8f, 0.9f}, leaves.Darker(0.1f), leaves, detail - 1, 4).Move({1.1f, 0, -0.4f});
+    bush +=
+        Rock({0.9f, 0.8f, 0.9f}, leaves.Darker(0.1f), leaves, detail - 1, 4).Move({1.1f, 0, -0.4f});
     if (detail == 1) return bush;
     return bush + Ellipsoid(Vec3(0.16f), 4, 2).Paint(berries).Move({0.95f, 1, 0}).Radial(5);
 }
@@ -54,7 +55,8 @@ Mesh Stump(int detail) {
 Mesh Log(int detail) {
     Mesh log = Cylinder(0.6f, 5, 4 + detail * 2).Paint("bark");
     log.PaintFacing("sand", UP, 10).PaintFacing("sand", -UP, 10);
-    if (detail > 0) log += Cylinder(0.18f, 1.2f, 4).Paint("bark").Rotate({0, 0, -70}).Move(UP * 3.0f);
+    if (detail > 0)
+        log += Cylinder(0.18f, 1.2f, 4).Paint("bark").Rotate({0, 0, -70}).Move(UP * 3.0f);
     return log.Rotate({0, 0, 90}).Move({2.5f, 0.4f, 0}).Jitter(0.06f).Speckle();
 }
 
@@ -65,7 +67,8 @@ Mesh Plank(Vec3 size, int detail) {
 Mesh Fence(int detail) {
     Mesh fence = Trunk(0.15f, 1.7f, 3 + detail).Paint("bark").Move(RIGHT * 1.7f).Mirror();
     fence += Plank({4.2f, 0.32f, 0.12f}, detail).Rotate({0, 0, 3}).Move({0, 1.3f, -0.15f});
-    if (detail > 0) fence += Plank({4.2f, 0.3f, 0.12f}, 1).Rotate({0, 0, -3}).Move({0, 0.65f, -0.15f});
+    if (detail > 0)
+        fence += Plank({4.2f, 0.3f, 0.12f}, 1).Rotate({0, 0, -3}).Move({0, 0.65f, -0.15f});
     return fence.Speckle();
 }
 
@@ -88,8 +91,10 @@ Mesh Pennant(int detail) {
 
 Mesh Crate(int detail) {
     Mesh crate = Plank(Vec3(1.6f), detail).Paint("sand");
-    if (detail > 0) crate += Box({0.26f, 1.7f, 0.26f}).Paint("clay").Move({0.72f, 0, 0.72f}).Radial(4);
-    if (detail > 1) crate += Plank({0.22f, 2, 0.1f}, 1).Rotate({0, 0, 42}).Move(FORWARD * 0.82f).Radial(4);
+    if (detail > 0)
+        crate += Box({0.26f, 1.7f, 0.26f}).Paint("clay").Move({0.72f, 0, 0.72f}).Radial(4);
+    if (detail > 1)
+        crate += Plank({0.22f, 2, 0.1f}, 1).Rotate({0, 0, 42}).Move(FORWARD * 0.82f).Radial(4);
     return crate.Rotate({24, 0, 0}).Move(UP * 0.75f).Speckle();
 }
 
@@ -98,7 +103,8 @@ Mesh PricklyPear(int detail) {
     Mesh plant = pad + pad.Copy().Scale(0.8f).Rotate({0, 20, 35}).Move({-0.2f, 1, 0});
     if (detail > 0) plant += pad.Copy().Scale(0.7f).Rotate({0, -25, -40}).Move({0.25f, 0.95f, 0});
     plant.Paint(Mix("pine", "grass", 0.5f)).Speckle(0.08f);
-    return detail == 2 ? plant + Geosphere(0.16f, 0).Paint("rose").Move({0.85f, 1.7f, 0.2f}) : plant;
+    return detail == 2 ? plant + Geosphere(0.16f, 0).Paint("rose").Move({0.85f, 1.7f, 0.2f})
+                       : plant;
 }
 
 Mesh Palm(int detail) {
@@ -108,7 +114,8 @@ Mesh Palm(int detail) {
         return Vec3(across, v * (2.4f - 3.6f * v) - std::abs(across) * 0.5f, v * 3.8f);
     });
     frond.Paint(Mix("pine", "grass", 0.5f)).TwoSided().Radial(5 + detail).Move(top);
-    return (Tube({-UP, {0.2f, 4, 0}, top}, {{0, 0.45f}, {1, 0.24f}}, 3 + detail).Paint("clay") + frond)
+    return (Tube({-UP, {0.2f, 4, 0}, top}, {{0, 0.45f}, {1, 0.24f}}, 3 + detail).Paint("clay") +
+            frond)
         .Speckle(0.08f);
 }
 
@@ -170,7 +177,9 @@ const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/Props/Daisies", [] { return Flowers("white"); });
     book.Add("Models/Props/Campions", [] { return Flowers("rose"); });
     book.Add("Models/Props/Pebble", [] { return Rock({0.55f, 0.4f, 0.5f}, "clay", "sand", 0, 7); });
-    book.Add("Models/Props/Cinder", [] { return Rock({0.6f, 0.45f, 0.6f}, "basalt", "stone", 0, 9); });
+    book.Add("Models/Props/Cinder", [] {
+        return Rock({0.6f, 0.45f, 0.6f}, "basalt", "stone", 0, 9);
+    });
 });
 
 }  // namespace

@@ -34,7 +34,8 @@ Colour PaintGorge(const Facet& facet) {
                                  Mix("clay", "rose", 0.25f)};
         return strata[static_cast<int>(std::max(facet.rise, 0.0f) / 3.4f) % 4];
     }
-    const Colour ground = Mix("sand", "clay", Ramp(10, 24, facet.offCentre) * 0.3f + 0.14f + facet.patch * 0.14f);
+    const Colour ground =
+        Mix("sand", "clay", Ramp(10, 24, facet.offCentre) * 0.3f + 0.14f + facet.patch * 0.14f);
     return facet.offCentre > BANK_TOP && facet.patch > 0.2f ? Mix(ground, "grass", 0.5f) : ground;
 }
 

@@ -41,7 +41,8 @@ Mesh Fluid(const Terrain& terrain, const std::vector<Patch>& patches) {
     for (const Patch& patch : patches) {
         const Vec2 size = patch.radii * 2.4f;
         fluid += Surface(3, 1 + static_cast<int>(size.y / 8), [&](float u, float v) {
-            return terrain.Floor(patch.centre + (Vec2(u, v) - 0.5f) * size) + UP * Terrain::FLUID_LEVEL;
+            return terrain.Floor(patch.centre + (Vec2(u, v) - 0.5f) * size) +
+                   UP * Terrain::FLUID_LEVEL;
         });
     }
     return fluid;
@@ -54,7 +55,9 @@ Model SectionModel(const Terrain& terrain) {
     Mesh scenery = Scenery(terrain);
     for (const float z : plan.arches) scenery += Arch(terrain, z);
     Model model;
-    model.Add("Ground", terrain.Visible()).Add("Scenery", scenery).Add("Collision", terrain.Collision());
+    model.Add("Ground", terrain.Visible())
+        .Add("Scenery", scenery)
+        .Add("Collision", terrain.Collision());
     if (!plan.lavaPools.empty()) model.Add("Lava", Fluid(terrain, plan.lavaPools));
     if (!plan.rivers.empty()) model.Add("Water", Fluid(terrain, plan.rivers));
     return model;

@@ -38,8 +38,9 @@ void CheckFairness(const SectionPlan& plan) {
         const Patch padded{danger.centre, danger.radii + CLEARANCE};
         for (float z = 0; z < plan.length; ++z) fair = fair && padded.Reach({plan.line(z), z}) >= 1;
         if (!fair) {
-            throw std::runtime_error(fmt::format("the hazard at {}, {} is too early or on the good line",
-                                                 danger.centre.x, danger.centre.y));
+            throw std::runtime_error(
+                fmt::format("the hazard at {}, {} is too early or on the good line",
+                            danger.centre.x, danger.centre.y));
         }
     }
 }

@@ -30,12 +30,13 @@ public:
         meshes.push_back(MeshObject("Scenery", "Game/Materials/Unbaked"));
         Json collision = Piece("Collision", Vec3(0));
         collision["MeshCollider"]["mesh"] = MeshPath("Collision");
-        return {{"BraskenWorldSection", {{"isWaterSection", !plan.rivers.empty()}}},
-                {"children",
-                 {Marker("StartPoint", Vec3(0)), Marker("EndPoint", terrain.Floor({0, plan.length})),
-                  collision, Group("Meshes", meshes), Group("Fluids", Fluids()), LavaPath(),
-                  Group("ActionCameraPoints", CameraPoints()), Group("Props", Props()),
-                  Group("Hazards", Hazards()), Group("Pickups", Pickups())}}};
+        return {
+            {"BraskenWorldSection", {{"isWaterSection", !plan.rivers.empty()}}},
+            {"children",
+             {Marker("StartPoint", Vec3(0)), Marker("EndPoint", terrain.Floor({0, plan.length})),
+              collision, Group("Meshes", meshes), Group("Fluids", Fluids()), LavaPath(),
+              Group("ActionCameraPoints", CameraPoints()), Group("Props", Props()),
+              Group("Hazards", Hazards()), Group("Pickups", Pickups())}}};
     }
 
 private:
@@ -66,7 +67,8 @@ private:
 
     static Json Only(const std::string& when, const Json& piece) {
         if (when.empty()) return piece;
-        return {{"name", when}, {"SectionModeProp", {{"modeRequirements", when}}},
+        return {{"name", when},
+                {"SectionModeProp", {{"modeRequirements", when}}},
                 {"children", Json::array({piece})}};
     }
 
@@ -114,7 +116,8 @@ private:
     Json GroundCover() {
         Json cover = Json::array();
         for (const Vec2 place : Scatter(COVER_SPACING, 2, 21)) {
-            if (std::abs(place.x - plan.line(place.y)) > 4) cover.push_back(Spot("Cover", "RuleProp", place));
+            if (std::abs(place.x - plan.line(place.y)) > 4)
+                cover.push_back(Spot("Cover", "RuleProp", place));
         }
         return cover;
     }
@@ -133,7 +136,8 @@ private:
         }
         for (const Mound& kicker : plan.kickers) {
             for (const float side : {-1.0f, 1.0f}) {
-                const Vec2 corner = kicker.patch.centre + (kicker.patch.radii + Vec2(1, -1)) * Vec2(side, 1);
+                const Vec2 corner =
+                    kicker.patch.centre + (kicker.patch.radii + Vec2(1, -1)) * Vec2(side, 1);
                 props.push_back(Piece("Flag", terrain.Ground(corner)));
             }
         }
@@ -159,7 +163,8 @@ private:
         if (!plan.lavaPools.empty()) fluids.push_back(MeshObject("Lava", "Materials/Lava"));
         if (!plan.rivers.empty()) fluids.push_back(MeshObject("Water", "Materials/Water"));
         for (const Patch& pool : plan.lavaPools) {
-            fluids.push_back(Volume("LavaPool", pool, Terrain::FLUID_LEVEL, 3, {{0.9f, 0.6f}, {0.6f, 0.9f}}));
+            fluids.push_back(
+                Volume("LavaPool", pool, Terrain::FLUID_LEVEL, 3, {{0.9f, 0.6f}, {0.6f, 0.9f}}));
         }
         for (const Patch& river : plan.rivers) {
             fluids.push_back(Volume("River", river, Terrain::FLUID_LEVEL, 6, {{1, 1}}));
@@ -177,7 +182,8 @@ private:
             case Thing::Spikes: return Tilted("Spikes", ground, z);
             case Thing::Tornado: return Piece("Tornado", ground);
             case Thing::Whirlpool:
-                return Tilted("Whirlpool", terrain.Floor(thing.place) + UP * Terrain::FLUID_LEVEL, z);
+                return Tilted("Whirlpool", terrain.Floor(thing.place) + UP * Terrain::FLUID_LEVEL,
+                              z);
             case Thing::BouncePad: return Tilted("BouncePad", ground, z);
             case Thing::Obstacle: return Spot("Obstacle", "RandomProp", thing.place);
             case Thing::Breakables: return Spot("Breakables", "RandomPropField", thing.place);
@@ -192,7 +198,8 @@ private:
             Json piece = Piece("Roller", origin);
             for (const float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
                 const Vec3 ground = terrain.Ground({Lerp(roller.from, roller.to, t), roller.z});
-                piece["overrides"]["Path"]["children"].push_back(Marker("Node", ground + UP * ROLLER_RADIUS));
+                piece["overrides"]["Path"]["children"].push_back(
+                    Marker("Node", ground + UP * ROLLER_RADIUS));
             }
             hazards.push_back(Only(roller.when, piece));
         }
@@ -201,7 +208,8 @@ private:
 
     Vec3 PickupPoint(Vec2 place) const {
         Vec3 ground = terrain.Ground(place);
-        if (terrain.IsBroken(place, 0)) ground = terrain.Floor(place) + UP * Terrain::FLUID_LEVEL * 2.0f;
+        if (terrain.IsBroken(place, 0))
+            ground = terrain.Floor(place) + UP * Terrain::FLUID_LEVEL * 2.0f;
         return ground + UP * PICKUP_HEIGHT;
     }
 

@@ -64,10 +64,13 @@ class Sky {
 public:
     Sky() {
         Random random(11);
-        AddRange(random, 30, {-3, 4}, Mix("plum", HAZE, 0.72f), Mix("ocean", "rose", 0.5f).Lighter(0.42f), 0.5f, -9);
-        AddRange(random, 22, {-8, -2.5f}, Mix("clay", "rose", 0.5f).Lighter(0.3f), Mix("plum", "ocean", 0.3f).Lighter(0.38f), 90, HAZE_TOP + 1);
+        AddRange(random, 30, {-3, 4}, Mix("plum", HAZE, 0.72f),
+                 Mix("ocean", "rose", 0.5f).Lighter(0.42f), 0.5f, -9);
+        AddRange(random, 22, {-8, -2.5f}, Mix("clay", "rose", 0.5f).Lighter(0.3f),
+                 Mix("plum", "ocean", 0.3f).Lighter(0.38f), 90, HAZE_TOP + 1);
         for (int i = 0; i < 20; ++i) AddCloud(random, highClouds, 137.5f * i, {5, 34}, {12, 26});
-        for (int i = 0; i < 26; ++i) AddCloud(random, lowClouds, 137.5f * i, {-14.5f, -11}, {12, 24});
+        for (int i = 0; i < 26; ++i)
+            AddCloud(random, lowClouds, 137.5f * i, {-14.5f, -11}, {12, 24});
     }
 
     Colour At(Vec3 direction) const {
@@ -103,7 +106,8 @@ private:
                     {}};
         for (int i = 0; i < PUFFS; ++i) {
             const float t = (i + 0.5f) / PUFFS;
-            const float radius = cloud.width * random.Range(0.11f, 0.17f) * (0.4f + std::sin(t * PI));
+            const float radius =
+                cloud.width * random.Range(0.11f, 0.17f) * (0.4f + std::sin(t * PI));
             cloud.puffs.push_back({{(t - 0.5f) * cloud.width * 0.9f, radius * 0.2f}, radius});
         }
         clouds.push_back(cloud);

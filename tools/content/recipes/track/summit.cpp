@@ -32,7 +32,8 @@ Mesh Volcano() {
             return point + UP * Noise(point / 14.0f) * 3.0f;
         })
         .Jitter(1.2f)
-        .PaintByHeight({{0, Mix("stone", "basalt", 0.5f)}, {30, "basalt"}, {56, Mix("basalt", "ink", 0.5f)}})
+        .PaintByHeight(
+            {{0, Mix("stone", "basalt", 0.5f)}, {30, "basalt"}, {56, Mix("basalt", "ink", 0.5f)}})
         .Speckle(0.06f);
 }
 
@@ -53,7 +54,8 @@ Mesh Overflow() {
 
 const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/Sections/Summit", [] { return SectionModel(Terrain(Summit())); });
-    book.Add("Models/Volcano", [] { return Model().Add("Cone", Volcano()).Add("Lava", Overflow()); });
+    book.Add("Models/Volcano",
+             [] { return Model().Add("Cone", Volcano()).Add("Lava", Overflow()); });
     book.Add("Game/Track/StartSection", [] {
         const Terrain terrain(Summit());
         const Vec3 origin = terrain.Ground({0, LENGTH - LIP});

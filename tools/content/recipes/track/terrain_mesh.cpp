@@ -64,10 +64,10 @@ void Terrain::Stitch(const Rib& left, const Rib& right) {
     size_t l = 0;
     size_t r = 0;
     while (l + 1 < left.size() || r + 1 < right.size()) {
-        const bool stepLeft =
-            r + 1 == right.size() || (l + 1 < left.size() && glm::distance(left[l + 1], right[r]) <
-                                                                 glm::distance(left[l], right[r + 1]) +
-                                                                     Hash(Vec3(left[l], 0)) * 0.3f);
+        const bool stepLeft = r + 1 == right.size() ||
+                              (l + 1 < left.size() && glm::distance(left[l + 1], right[r]) <
+                                                          glm::distance(left[l], right[r + 1]) +
+                                                              Hash(Vec3(left[l], 0)) * 0.3f);
         AddFacet(left[l], stepLeft ? left[l + 1] : right[r + 1], right[r]);
         ++(stepLeft ? l : r);
     }
@@ -124,7 +124,8 @@ Mesh Terrain::PitWalls() const {
             return false;
         });
     };
-    const Gradient strata{{0, Mix("clay", "bark", 0.6f)}, {2, Mix("bark", "ink", 0.5f)}, {7, "ink"}};
+    const Gradient strata{
+        {0, Mix("clay", "bark", 0.6f)}, {2, Mix("bark", "ink", 0.5f)}, {7, "ink"}};
     Mesh walls;
     for (const Face& face : holes.faces) {
         for (int i = 0; i < 3; ++i) {

@@ -95,14 +95,16 @@ float Terrain::FeatureHeight(Vec2 place) const {
     float height = 0;
     for (const Mound& mound : plan.mounds) height += mound.height * Dome(mound.patch.Reach(place));
     for (const Moguls& field : plan.moguls) {
-        const Vec2 wave = glm::cos((place - field.patch.centre) * TAU / field.spacing * Vec2(1.3f, 1));
+        const Vec2 wave =
+            glm::cos((place - field.patch.centre) * TAU / field.spacing * Vec2(1.3f, 1));
         height += field.height * wave.x * wave.y * SmoothRamp(1, 0.7f, field.patch.Reach(place));
     }
     for (const Mound& kicker : plan.kickers) {
         const Vec2 offset = place - kicker.patch.centre;
         const Vec2 radii = kicker.patch.radii;
         const float climb = Ramp(-radii.y, radii.y, offset.y);
-        height += kicker.height * climb * climb * Ramp(radii.y + KICKER_DROP_LENGTH, radii.y, offset.y) *
+        height += kicker.height * climb * climb *
+                  Ramp(radii.y + KICKER_DROP_LENGTH, radii.y, offset.y) *
                   SmoothRamp(radii.x + 3, radii.x, std::abs(offset.x));
     }
     for (const Patch& pool : plan.lavaPools) {

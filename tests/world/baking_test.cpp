@@ -1,0 +1,224 @@
+#include "engine/base/storage.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/templates.h"
+#include "world/bake/bake_vertex_filters.h"
+#include "world/bake/vertex_bake_config.h"
+#include "world/bake/vertex_filter.h"
+#include "world/theme/theme_info.h"
+#include "world/world_test.h"
+
+namespace kerfu {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+/// One white triangle that faces up, padded with unused vertices.
+std::shared_ptr<Mesh> Triangle(size_t vertices = 3) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    mesh->positions.resize(vertices);
+    mesh->subMeshes = {{0, 1, 2}};
+    mesh->RecalculateNormals();
+    mesh->Changed();
+    return mesh;
+}
+
+std::optional<VertexFilteredMeshInfo> BakeOne(const Mesh& mesh, const Mat4& matrix = Mat4(1),
+                                              const VertexFilter::Treatment& treatment = {}) {
+    const VertexFilter::Instance instances[] = {{&mesh, matrix}};
+    const BakeSource sources[] = {{std::make_shared<Material>("Lit"), true}};
+    return VertexFilter::BakeMesh(instances, sources, VertexChannels::All, treatment, {});
+}
+
+TEST_F(WorldTest, BakingLightsMirrorsAndLimits) {
+    LightBakeParams light{.ambientTop = Color{1, 1, 1, 1} * GammaToLinear(0.25f)};
+    light.Set(UP, {0.25f, 0, 2, 1});
+    const auto baked = BakeOne(*Triangle(), ComposeMatrix(UP, Quat(), {-1, 1, 1}), {0, light});
+    EXPECT_THAT(baked->indicies, ElementsAre(0, 2, 1));
+    EXPECT_EQ(baked->positions[2], Vec3(-1, 1, 0));
+    EXPECT_THAT(baked->colors[0], FieldsAre(AnyOf(127, 128), 64, 255, 255));
+    EXPECT_EQ(baked->colors2[0], Color32{});
+    EXPECT_TRUE(BakeOne(*Triangle(65000)));
+    EXPECT_FALSE(BakeOne(*Triangle(65001)));
+
+    for (const auto& [t, red] :
+         {std::pair(-1.0f, 0.0f), {0.25f, 0.125f}, {1, 0.75f}, {1.5f, 1.25f}}) {
+        EXPECT_EQ(LightBakeParams::CalculateGooch(t, {0.25f}, {0.75f}, {0}).r, red);
+    }
+}
+
+TEST_F(WorldTest, FiltersStopAtTheFirstMatchUnlessMarked) {
+    const fs::path folder = overrides.Path() / "Common/VertexFilters";
+    ASSERT_TRUE(WriteFile(folder / "ShiftFilter.json",
+                          AsBytes(R"({"hueMin": 0, "hueMax": 1, "valMax": 1, "hueAdd": -0.25})")));
+    ASSERT_TRUE(WriteFile(folder / "filter_rules.txt",
+                          AsBytes("Default\nShift Shift\n\nMarked\n+Unknown Shift Shift Shift\n\n"
+                                  "Peak\nShift Snow\n\nBare\nSnow\n")));
+    const auto filtered = [](std::string_view name, float normalY) {
+        Color colors[] = {{1, 0, 0, 0.5f}};
+        const Vec3 normals[] = {{0, normalY, 0}};
+        VertexFilter::ApplyColorFilters(name, 1, colors, normals);
+        return colors[0];
+    };
+    EXPECT_FLOAT_EQ(filtered("Any", 1).ToHsv().x, 0.75f);
+    EXPECT_FLOAT_EQ(filtered("Marked", 1).ToHsv().x, 0.5f);
+    EXPECT_EQ(filtered("Peak", 0.5f), filtered("Any", 1));
+    EXPECT_GT(filtered("Peak", 0.6f).g, 0.9f);
+    EXPECT_EQ(filtered("Bare", 1), (Color{1, 0, 0, 0.5f}));
+}
+
+/// Each `Launch` is the cache as a new run of the program would find it.
+class BakeCacheTest : public GameTest {
+public:
+    std::shared_ptr<VertexBakeConfig> Launch() {
+        auto config = std::make_shared<VertexBakeConfig>();
+        config->name = "Test";
+        config->cacheVersion = "7";
+        config->Load("Day");
+        return config;
+    }
+
+    static void Add(VertexBakeConfig& config, const std::string& key,
+                    const VertexBakeConfig::Records& records) {
+        config.AddMeshes(key, records, VertexBakeConfig::Meshes(records.size()));
+    }
+
+    std::string Cached(std::string_view keys) {
+        const auto config = Launch();
+        std::string found;
+        for (const char key : keys) {
+            if (config->TryGetMeshes("Day", {key})) found += key;
+        }
+        return found;
+    }
+
+    const fs::path file = Storage::cacheFolder / "Test/7a/Day.vfm";
+    const VertexFilteredMeshInfo record = *BakeOne(*Triangle());
+};
+
+TEST_F(BakeCacheTest, OddEntriesReadBackAndSpareTheRest) {
+    const auto first = Launch();
+    Add(*first, "a", {record, std::nullopt, VertexFilteredMeshInfo{}, record});
+    Add(*first, "b", {});
+    Add(*first, "c", VertexBakeConfig::Records(256));
+    Add(*first, "d", {record});
+    Add(*first, "d", {record, record});
+    first->Load("Night");
+    EXPECT_TRUE(first->TryGetMeshes("Day", "c"));
+    Add(*first, "e", {record});
+
+    EXPECT_EQ(Cached("abcde"), "abd");
+    const auto second = Launch();
+    const auto& meshes = *second->TryGetMeshes("Day", "a");
+    ASSERT_THAT(meshes, ElementsAre(NotNull(), IsNull(), IsNull(), NotNull()));
+    EXPECT_EQ(meshes[3]->positions, record.positions);
+    EXPECT_EQ(meshes[3]->uv1[0], Vec2(1));
+    EXPECT_EQ(second->TryGetMeshes("Day", "d")->size(), 2u);
+}
+
+TEST_F(BakeCacheTest, DamageCostsOnlyWhatItHits) {
+    Add(*Launch(), "a", {record});
+    const size_t whole = fs::file_size(file);
+    Add(*Launch(), "b", {record});
+    const Bytes good = *ReadFile(file);
+    const auto changed = [&](size_t offset, uint8_t value) {
+        Bytes bytes = good;
+        bytes[whole + offset] = value;
+        return bytes;
+    };
+    // The second entry's magic, index count, vertex count, first index, and its end.
+    for (const Bytes& bad : {changed(3, 1), changed(11, 0x7f), changed(15, 0x7f), changed(18, 3),
+                             Bytes(good.begin(), good.end() - 1)}) {
+        ASSERT_TRUE(WriteFile(file, bad));
+        EXPECT_EQ(Cached("abc"), "a");
+        Add(*Launch(), "c", {record});
+        EXPECT_EQ(Cached("abc"), "ac");
+    }
+}
+
+TEST_F(BakeCacheTest, AnUnwritableCacheWorksFromMemory) {
+    fs::create_directories(file);
+    const auto config = Launch();
+    Add(*config, "a", {record});
+    EXPECT_TRUE(config->TryGetMeshes("Day", "a"));
+    EXPECT_EQ(Cached("a"), "");
+}
+
+TEST_F(WorldTest, SectionsBakeInChunksAndKeepWhatIsTooLarge) {
+    Load(1);
+    for (const char* pass : {"baked", "cached"}) {
+        SceneObject* section =
+            Spawn(R"({"name": "Long", "template": "WorldTest/Section", "active": false})");
+        std::vector<MeshRenderer*> sources;
+        for (const auto& [z, vertices] : {std::pair(100, 3), {290, 3}, {295, 65001}}) {
+            SceneObject* object = SceneObject::Create("", section->Find("Meshes"));
+            object->SetPosition({0, 0, z});
+            sources.push_back(object->Add<MeshRenderer>());
+            sources.back()->mesh = Triangle(vertices);
+            sources.back()->SetMaterial(Resources::Require<Material>("Game/Materials/Unbaked"));
+        }
+        section->SetActive(true);
+        const auto baked = section->Require<MeshRenderer>("Bake_0")->mesh;
+        EXPECT_EQ(baked->name, "Long.Baked_0") << pass;
+        EXPECT_EQ(baked->colors.back().r, 204) << "the sky's 0.55 and the theme's 0.25";
+        EXPECT_EQ(section->Require<MeshRenderer>("Bake_1")->mesh, nullptr) << pass;
+        EXPECT_FALSE(sources[0]->IsEnabled()) << pass;
+        EXPECT_TRUE(sources[1]->IsEnabled() && sources[2]->IsEnabled()) << pass;
+    }
+}
+
+TEST_F(WorldTest, PropsSwapTheirSourcesForSharedLevels) {
+    Resources::Require<VertexBakeConfig>("WorldTest/Bake")->Load("Plain");
+    Resources::Require<VertexBakeConfig>("WorldTest/Bake")->AddMeshes("Stone", {}, {Triangle()});
+    Load(1);
+    const int bakes = VertexFilter::bakeCount;
+    SceneObject* stone = Instantiate(Templates::Require("WorldTest/Props/Stone"));
+    Frames();
+    EXPECT_EQ(VertexFilter::bakeCount, bakes);
+    EXPECT_EQ(stone->ChildCount(), 3);
+    const auto& levels = stone->Get<LodGroup>()->Levels();
+    EXPECT_THAT(levels[2].renderers, ElementsAre(stone->Require<Renderer>("Baked_LOD2")));
+    EXPECT_FLOAT_EQ(levels[1].screenHeight, levels[0].screenHeight * 0.2f);
+    EXPECT_EQ(stone->Require<MeshRenderer>("Baked_LOD0")->mesh->name, "Stone_Baked_LOD0")
+        << "the cached array was too short";
+}
+
+TEST_F(WorldTest, AThemeChangeRebakesOnceAndThenOnlyRedresses) {
+    const auto meshUnder = [&](int theme) {
+        ThemeInfo::SetTheme(theme);
+        Start(42);
+        return builder->GetFirstSection()->Object()->Require<MeshRenderer>("Bake_0")->mesh;
+    };
+    const auto plain = meshUnder(0);
+    ThemeInfo::SetTheme(1);
+    Load(42);
+    const Handle pool = WorldBuilder::sectionsPool;
+    const int bakes = VertexFilter::bakeCount;
+    EXPECT_EQ(meshUnder(0), plain);
+    EXPECT_EQ(WorldBuilder::sectionsPool.Get(), pool.Get());
+    EXPECT_EQ(VertexFilter::bakeCount, bakes);
+}
+
+TEST_F(WorldTest, SceneObjectsCanBeFilteredWithoutLight) {
+    SceneObject* object = Spawn(R"({"template": "Game/Props/Pebble",
+        "BakeVertexFilters": {"bakeConfig": "WorldTest/Bake"}})");
+    Frames();
+    EXPECT_EQ(object->Require<MeshRenderer>("Bake_Baked")->mesh->colors,
+              object->Get<MeshRenderer>()->mesh->colors);
+    EXPECT_FALSE(object->Get<MeshRenderer>()->IsEnabled());
+}
+
+TEST_F(WorldTest, AStrayPreferenceFallsBackAndFogBlends) {
+    ThemeInfo::SetThemePreference(7);
+    EXPECT_EQ(ThemeInfo::CurrentIndex(), 0);
+    ThemeInfo::Current().ApplyFogSettings(0.5f, 2);
+    EXPECT_EQ(RenderSettings::Current().fogStart, 200);
+}
+
+}  // namespace
+}  // namespace kerfu

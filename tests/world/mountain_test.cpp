@@ -1,0 +1,84 @@
+// The shipped track.
+
+#include <set>
+
+#include "core/pool/object_pool.h"
+#include "engine/physics/physics.h"
+#include "engine/render/cube_texture.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/templates.h"
+#include "world/bake/vertex_bake_config.h"
+#include "world/bake/vertex_filter.h"
+#include "world/theme/skybox_renderer.h"
+#include "world/theme/theme_info.h"
+#include "world/world_test.h"
+
+namespace kerfu {
+namespace {
+
+using MountainTest = TrackTest;
+
+float GroundHeight(const Vec3& near) {
+    const auto hit = Physics::Raycast(near + UP * 30.0f, -UP, 60, LayerMask::Of({"Ground"}));
+    return hit ? hit->point.y : NAN;
+}
+
+TEST_F(MountainTest, TheRulesNameExactlyTheTemplatesThereAre) {
+    Load(1);
+    std::set<std::string, std::less<>> sections;
+    for (const SceneObject* each : Templates::LoadAll("Game/Sections"))
+        sections.insert(each->Name());
+    EXPECT_EQ(WorldBuilder::GetCulledSectionSymbols(), sections);
+    for (const std::string& symbol : WorldBuilder::prop_rules->GetTerminalSymbolsSet()) {
+        EXPECT_NE(builder->GetPrefab(symbol.substr(symbol.find_first_not_of("|*-^+~"))), nullptr)
+            << symbol;
+    }
+}
+
+TEST_F(MountainTest, FiftyKilometresJoinWithoutASeamOrALeak) {
+    const auto checkSeam = WorldBuilder::onWorldSectionAdded.Subscribe([](WorldSection* section) {
+        const Vec3 join = section->startPoint->Position();
+        for (float x = -24; x <= 24; x += 3) {
+            // Both sides fall by about 5 cm over this stretch.
+            const float step =
+                GroundHeight(join + Vec3(x, 0, -0.05f)) - GroundHeight(join + Vec3(x, 0, 0.05f));
+            ASSERT_NEAR(step, 0.05f, 0.06f) << section->previous->Object()->Name() << " to "
+                                            << section->Object()->Name() << " at x " << x;
+        }
+    });
+    Start(3);
+    TravelTo(10000, 60);
+    const int warm = SceneObject::LiveCount();
+    TravelTo(50000, 60);
+    EXPECT_LT(SceneObject::LiveCount(), warm * 1.05);
+}
+
+TEST_F(MountainTest, ASecondLaunchBakesNothing) {
+    Load(1);
+    const int bakes = VertexFilter::bakeCount;
+    EXPECT_GT(bakes, 0);
+    builder->CleanUpScene();
+    WorldBuilder::sectionsPool->Object()->Destroy();
+    VertexBakeConfig::UnloadAllBakes("");
+    Frames();
+    Start(1);
+    EXPECT_EQ(VertexFilter::bakeCount, bakes);
+}
+
+TEST_F(MountainTest, TheSkyLoadsOverFramesAndMeetsTheFog) {
+    Load(1);
+    device.memorySize = 512;
+    SkyboxRenderer::ApplySkybox(-1, true);
+    const RenderSettings& scene = RenderSettings::Current();
+    EXPECT_FALSE(scene.skybox->HasCube());
+    ASSERT_TRUE(RunUntil([&] { return scene.skybox->HasCube(); }));
+    const CubeTexture& cube = *scene.skybox->textures["_Tex"].cube;
+    EXPECT_EQ(cube.size, 512);
+    EXPECT_LT(glm::distance(ToColor(cube.faces[4]->GetPixel(256, 130)).Rgb(), scene.fogColor.Rgb()),
+              0.01f);
+    EXPECT_EQ(scene.fogColor, ThemeInfo::Current().fogColor);
+}
+
+}  // namespace
+}  // namespace kerfu
