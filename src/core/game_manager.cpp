@@ -172,7 +172,7 @@ void GameManager::BeginRun() {
         object->SetActive(true);
 
     PlayerController& player = *PlayerController::instance;
-    AudioManager::Play(SoundType::PlayerScream, true, true, player.player->voicePosition);
+    AudioManager::Play(SoundType::PlayerScream, true, true, player.player->voiceXForm);
     player.StartGame();
     GameScreenManager::instance->ToggleScreen(RunScreen::SplashScreen, false);
     if (introCameraSequence) introCameraSequence->SetTrigger("Intro");
@@ -187,7 +187,7 @@ void GameManager::OnIntroFinished() {
     GameScreenManager::instance->GoToScreen(
         BraskenReplayManager::PlayingReplay() ? RunScreen::ReplayScreen : RunScreen::GameScreen);
     gameStartedAndIntroOver = true;
-    AbilityManager::SetupAbilities();
+    AbilityManager::Instance()->SetupAbilities();
     onIntroFinished.Raise();
 }
 

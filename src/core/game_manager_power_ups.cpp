@@ -14,7 +14,7 @@ constexpr float STAMINA_BOOST = 0.5f;
 constexpr float GLIDER_TOGGLE_GUARD_SECONDS = 0.1f;
 
 void PlayAtVoice(SoundType sound) {
-    AudioManager::Play(sound, true, true, PlayerController::instance->player->voicePosition);
+    AudioManager::Play(sound, true, true, PlayerController::instance->player->voiceXForm);
 }
 
 void GrantAndRecord(PickupType pickup, AbilityType ability, float storageDelay) {
@@ -60,8 +60,8 @@ bool GameManager::ToggleGlider() {
     constexpr AbilityType GLIDER = AbilityType::Glider;
     if (Time::Now() < timeWhenAbleToUseGlider) return false;
     timeWhenAbleToUseGlider = Time::Now() + GLIDER_TOGGLE_GUARD_SECONDS;
-    if (AbilityManager::HasStoredAbility(GLIDER)) {
-        AbilityManager::UseStoredAbility(GLIDER);
+    if (AbilityManager::Instance()->HasStoredAbility(GLIDER)) {
+        AbilityManager::Instance()->UseStoredAbility(GLIDER);
         AbilityManager::onStoredPickupStatusToggled.Raise(GLIDER, false);
     } else {
         AbilityManager::SetAbilityActive(GLIDER, !AbilityManager::IsAbilityActive(GLIDER), 0,

@@ -18,7 +18,7 @@ void GameManager::MuteGame() {
     if (std::exchange(muted, true)) return;
     unmutedFrameRate = Time::TargetFrameRate();
     if (TimeScaleController* controller = TimeScaleController::instance) {
-        bPausedBeforeMute = controller->paused;
+        bPausedBeforeMute = controller->IsPaused();
         controller->Pause();
     }
     Time::SetTargetFrameRate(MUTED_FRAME_RATE);

@@ -1,23 +1,55 @@
-// PLACEHOLDER
 #pragma once
 
-#include "engine/base/event.h"
-#include "gameplay/abilities/ability_type.h"
+#include <array>
+
+#include "engine/scene/component.h"
+#include "gameplay/abilities/ability.h"
 
 namespace kerfu {
 
-struct Ability {
-    static inline Event<AbilityType, bool> onAbilityStatusChanged;
-};
-class AbilityManager {
+/// Runs the three power-ups, and keeps those that the player has stored for later. The power-ups
+/// belong to the process; only the manager on the player's own doll moves their timers.
+class AbilityManager : public Component {
 public:
-    static void SetupAbilities() {}
-    static void SetAbilityActive(AbilityType, bool, float, bool) {}
-    static float GetDurationRemaining(AbilityType, bool) { return 0; }
-    static bool HasStoredAbility(AbilityType) { return false; }
-    static bool IsAbilityActive(AbilityType) { return false; }
-    static void UseStoredAbility(AbilityType) {}
+    /// With true when one was stored, with false when one was used other than by its button.
     static inline Event<AbilityType, bool> onStoredPickupStatusToggled;
+    /// A stored power-up's delay is over.
+    static inline Event<AbilityType> onStoredPickupStatusReady;
+
+    /// That of the player's doll; null outside a run scene.
+    static AbilityManager* Instance();
+
+    /// Switching an on-demand power-up on only stores it, unless `activateImmediate`.
+    static void SetAbilityActive(AbilityType type, bool on, float storageDelay = 0,
+                                 bool activateImmediate = false);
+    /// Runs it for the given seconds, as a replay does.
+    static void SetAbilityActive(AbilityType type, float duration);
+    static bool IsAbilityActive(AbilityType type);
+    static float GetDurationRemaining(AbilityType type, bool normalized);
+    /// Stops all three without events.
+    static void DisableAbilities();
+
+    /// Seconds that a video has earned. They wait for a run in which their slot is free.
+    static void SetAdDuration(AbilityType type, float seconds);
+    static bool IsAdReady(AbilityType type);
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    /// Stocks a new run: the costume's bonus, one glider, and what videos have earned.
+    void SetupAbilities();
+    void ClearStoredAbilties() { storedAbilityDuration = {}; }
+    void StoreAbility(AbilityType type, float delay);
+    void StoreAbility(AbilityType type, float duration, float delay);
+    bool HasStoredAbility(AbilityType type) const;
+    void UseStoredAbility(AbilityType type);
+    /// 1 while it is stored.
+    float GetNormalizedTimeRemaining(AbilityType type) const;
+
+private:
+    void GrantSetBonus();
+
+    std::array<float, Ability::TYPE_COUNT> storedAbilityDuration = {};
 };
 
 }  // namespace kerfu

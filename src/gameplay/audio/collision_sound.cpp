@@ -22,7 +22,7 @@ void CollisionSound::OnCreate() {
 
 void CollisionSound::OnContact(const Contact& contact) {
     const float speed = glm::length(contact.relativeVelocity);
-    if (speed > impactFXMag && fx != FXManager::FXType::None && FXManager::instance) {
+    if (speed > impactFXMag && fx != FXType::None && FXManager::instance) {
         FXManager::instance->CreateFX(fx, contact.point, Quat());
     }
     source->pitch = Random::Range(lowPitchRange, highPitchRange);

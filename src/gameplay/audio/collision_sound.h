@@ -17,7 +17,7 @@ public:
     void OnContact(const Contact& contact) override;
 
     /// Shown for a knock faster than `impactFXMag`.
-    FXManager::FXType fx = FXManager::FXType::None;
+    FXManager::FXType fx = FXType::None;
     float impactFXMag = 1;
     float lowPitchRange = 0.5f;
     float highPitchRange = 1;

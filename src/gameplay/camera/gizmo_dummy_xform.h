@@ -1,10 +1,14 @@
-// PLACEHOLDER
 #pragma once
 
 #include "engine/scene/component.h"
 
 namespace kerfu {
 
-class GizmoDummyXForm : public Component {};
+/// Marks a vantage point of the action camera, below a section's "ActionCameraPoints".
+class GizmoDummyXForm : public Component {
+public:
+    /// Its latest score; lower is better.
+    float selectionWeighting = 0;
+};
 
 }  // namespace kerfu

@@ -59,6 +59,10 @@ const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/BouncePad", BouncePad);
     book.Add("Models/ShieldBubble", ShieldBubble);
     book.Add("Models/Star", [] { return Puff(StarOutline(0.16f, 0.08f), 0.1f).Paint("gold"); });
+    book.Add("Models/Card", [] {
+        return Polygon({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}})
+            .MapTexture([](Vec3 point) { return Vec2(0.5f + point.x, 0.5f - point.y); });
+    });
     book.Add("Images/Marker/Circle",
              [] { return MarkerPiece(Disc(0.76f).Edge(0.2f) | Disc(0.2f)); });
     book.Add("Images/Marker/Arrow", [] {

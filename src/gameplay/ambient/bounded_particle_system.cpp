@@ -1,0 +1,26 @@
+#include "gameplay/ambient/bounded_particle_system.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/scene/fields.h"
+
+namespace kerfu {
+
+KERFU_COMPONENT(BoundedParticleSystem);
+
+void BoundedParticleSystem::Declare(Fields<BoundedParticleSystem>& type) {
+    type.Field("pSystem", &BoundedParticleSystem::pSystem);
+}
+
+void BoundedParticleSystem::OnCreate() {
+    if (!pSystem) pSystem = Object()->Require<ParticleSystem>();
+}
+
+void BoundedParticleSystem::OnLateUpdate() {
+    const Vec3 size = pSystem->boxSize;
+    const Vec3 corner = Object()->Position() - size * 0.5f;
+    for (Particle& particle : pSystem->Particles()) {
+        particle.position = corner + glm::mod(particle.position - corner, size);
+    }
+}
+
+}  // namespace kerfu
