@@ -83,8 +83,7 @@ void AbilityManager::SetupAbilities() {
     if (BraskenReplayManager::PlayingReplay()) return;
 
     At(abilities, AbilityType::Glider)
-        .Reset(PlayerSkillSet::Instance().GetSkillOutputValue(
-            SkillType::GlidingDuration));
+        .Reset(PlayerSkillSet::Instance().GetSkillOutputValue(SkillType::GlidingDuration));
     GrantSetBonus();
     StoreAbility(AbilityType::Glider, 0);
     for (const Ability& ability : abilities) {
@@ -94,8 +93,7 @@ void AbilityManager::SetupAbilities() {
 }
 
 void AbilityManager::GrantSetBonus() {
-    const AbilityType bonus =
-        PlayerController::instance->player->costume->GetCostumeBonusAbility();
+    const AbilityType bonus = PlayerController::instance->player->costume->GetCostumeBonusAbility();
     if (bonus != AbilityType::None) StoreAbility(bonus, 0);
 }
 

@@ -9,8 +9,7 @@ namespace kerfu {
 KERFU_COMPONENT(AnimationTimeOffset);
 
 void AnimationTimeOffset::Declare(Fields<AnimationTimeOffset>& type) {
-    type
-        .Field("stateName", &AnimationTimeOffset::stateName)
+    type.Field("stateName", &AnimationTimeOffset::stateName)
         .Field("randomTime", &AnimationTimeOffset::randomTime)
         .Field("time", &AnimationTimeOffset::time)
         .Field("playbackSpeed", &AnimationTimeOffset::playbackSpeed);

@@ -15,8 +15,7 @@ constexpr float NOISE_DRIFT_RATE = 0.1f;
 KERFU_COMPONENT(FishAnimation);
 
 void FishAnimation::Declare(Fields<FishAnimation>& type) {
-    type
-        .Field("scale", &FishAnimation::scale)
+    type.Field("scale", &FishAnimation::scale)
         .Field("speed", &FishAnimation::speed)
         .Field("noiseStrength", &FishAnimation::noiseStrength)
         .Field("noiseWalk", &FishAnimation::noiseWalk);

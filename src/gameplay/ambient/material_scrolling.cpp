@@ -20,8 +20,7 @@ KERFU_COMPONENT(GetScrollMaterial);
 KERFU_COMPONENT(ScrollingUVs);
 
 void MaterialScrollInfo::Declare(Fields<MaterialScrollInfo>& type) {
-    type
-        .Field("mat", &MaterialScrollInfo::mat)
+    type.Field("mat", &MaterialScrollInfo::mat)
         .Field("uvAnimationRate", &MaterialScrollInfo::uvAnimationRate);
 }
 
@@ -58,8 +57,7 @@ void GetScrollMaterial::Apply() const {
 }
 
 void ScrollingUVs::Declare(Fields<ScrollingUVs>& type) {
-    type
-        .Field("materialIndex", &ScrollingUVs::materialIndex)
+    type.Field("materialIndex", &ScrollingUVs::materialIndex)
         .Field("textureName", &ScrollingUVs::textureName)
         .Field("uvAnimationRate", &ScrollingUVs::uvAnimationRate);
 }

@@ -8,8 +8,7 @@ namespace kerfu {
 KERFU_COMPONENT(Rotator);
 
 void Rotator::Declare(Fields<Rotator>& type) {
-    type
-        .Field("xRotationSpeed", &Rotator::xRotationSpeed)
+    type.Field("xRotationSpeed", &Rotator::xRotationSpeed)
         .Field("yRotationSpeed", &Rotator::yRotationSpeed)
         .Field("zRotationSpeed", &Rotator::zRotationSpeed)
         .Field("useUnscaledTime", &Rotator::useUnscaledTime);

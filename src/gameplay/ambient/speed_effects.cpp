@@ -14,8 +14,7 @@ KERFU_COMPONENT(StreakController);
 KERFU_COMPONENT(TuckTrailController);
 
 void StreakController::Declare(Fields<StreakController>& type) {
-    type
-        .Field("minMagStart", &StreakController::minMagStart)
+    type.Field("minMagStart", &StreakController::minMagStart)
         .Field("maxMagEnd", &StreakController::maxMagEnd)
         .Field("maxAlpha", &StreakController::maxAlpha)
         .Field("alphaCurve", &StreakController::alphaCurve);
@@ -42,8 +41,7 @@ void StreakController::OnUpdate() {
 }
 
 void TuckTrailController::Declare(Fields<TuckTrailController>& type) {
-    type
-        .Field("minMagStart", &TuckTrailController::minMagStart)
+    type.Field("minMagStart", &TuckTrailController::minMagStart)
         .Field("maxTime", &TuckTrailController::maxTime)
         .Field("timeLerpIncRate", &TuckTrailController::timeLerpIncRate)
         .Field("timeLerpDecRate", &TuckTrailController::timeLerpDecRate);

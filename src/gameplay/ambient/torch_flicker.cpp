@@ -15,8 +15,7 @@ constexpr float NOISE_ROWS = 65535;
 KERFU_COMPONENT(TorchFlicker);
 
 void TorchFlicker::Declare(Fields<TorchFlicker>& type) {
-    type
-        .Field("frequency", &TorchFlicker::frequency)
+    type.Field("frequency", &TorchFlicker::frequency)
         .Field("minIntensity", &TorchFlicker::minIntensity)
         .Field("maxIntensity", &TorchFlicker::maxIntensity)
         .Field("minGlowScale", &TorchFlicker::minGlowScale)

@@ -24,7 +24,8 @@ KERFU_COMPONENT(GizmoDummyXForm);
 void CameraController::AddActionPoints(WorldSection* section) {
     // A recycled section brings its points back with it.
     std::erase_if(actionPoints, [&](const GizmoDummyXForm* point) {
-        return !point || !point->IsActiveAndEnabled() || point->Object()->IsWithin(section->Object());
+        return !point || !point->IsActiveAndEnabled() ||
+               point->Object()->IsWithin(section->Object());
     });
     if (const auto* track = dynamic_cast<BraskenWorldSection*>(section)) {
         std::ranges::copy(track->actionCameraPoints, std::back_inserter(actionPoints));
@@ -142,7 +143,8 @@ Vec3 CameraController::FindActionPoint() const {
 
 void CameraController::UpdateActionCameraFieldOfView() {
     shotTime += Time::Delta();
-    const float pace = Data().fovAdaptionCurve.Evaluate(Clamp01(shotTime / Data().fovAdaptionDuration));
+    const float pace =
+        Data().fovAdaptionCurve.Evaluate(Clamp01(shotTime / Data().fovAdaptionDuration));
     ZoomToFrame(*myCamera, target->Position(), Data().actionFovHeight,
                 Time::Delta() * Data().actionFovChangeRate * pace,
                 {Data().actionFovMin, Data().actionFovMax});

@@ -1,7 +1,7 @@
 #include "gameplay/camera/camera_controller.h"
 
-#include "engine/animation/animator.h"
 #include "core/game_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
@@ -10,8 +10,8 @@
 #include "replay/brasken_replay_manager.h"
 #include "screens/run/photo/screen_shot_camera_controller.h"
 #include "screens/run/tutorial/tutorial_controller.h"
-#include "world/world_builder.h"
 #include "world/components/lookat.h"
+#include "world/world_builder.h"
 
 namespace kerfu {
 namespace {
@@ -27,7 +27,8 @@ KERFU_COMPONENT(CameraController);
 
 void CameraController::Declare(Fields<CameraController>& type) {
     using Self = CameraController;
-    type.Order(CAMERA_ORDER).Method("StartIntroBlend", &Self::StartIntroBlend)
+    type.Order(CAMERA_ORDER)
+        .Method("StartIntroBlend", &Self::StartIntroBlend)
         .Field("target", &Self::target)
         .Field("trackPosition", &Self::trackPosition)
         .Field("trackRotation", &Self::trackRotation)

@@ -13,8 +13,7 @@ void CameraDynamicsData::Framing::Declare(Fields<Framing>& type) {
 
 void CameraDynamicsData::Following::Declare(Fields<Following>& type) {
     using Self = Following;
-    type
-        .Field("dry", &Self::dry)
+    type.Field("dry", &Self::dry)
         .Field("inWater", &Self::inWater)
         .Field("smoothPositionTime", &Self::smoothPositionTime)
         .Field("smoothRotationTime", &Self::smoothRotationTime)
@@ -25,8 +24,7 @@ void CameraDynamicsData::Following::Declare(Fields<Following>& type) {
 
 void CameraDynamicsData::Declare(Fields<CameraDynamicsData>& type) {
     using Self = CameraDynamicsData;
-    type
-        .Field("tumble", &Self::tumble)
+    type.Field("tumble", &Self::tumble)
         .Field("tuck", &Self::tuck)
         .Field("glide", &Self::glide)
         .Field("waterFieldOfView", &Self::waterFieldOfView)

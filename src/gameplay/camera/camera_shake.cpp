@@ -25,7 +25,8 @@ KERFU_COMPONENT(CameraShake);
 KERFU_COMPONENT(PerlinShake);
 
 void CameraShake::Declare(Fields<CameraShake>& type) {
-    DeclareRequests(type).Method("SetTransformIndex", &CameraShake::SetTransformIndex)
+    DeclareRequests(type)
+        .Method("SetTransformIndex", &CameraShake::SetTransformIndex)
         .Field("smallHitAmount", &CameraShake::smallHitAmount)
         .Field("midHitAmount", &CameraShake::midHitAmount)
         .Field("largeHitAmount", &CameraShake::largeHitAmount)

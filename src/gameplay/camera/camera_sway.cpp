@@ -11,8 +11,7 @@ KERFU_COMPONENT(CameraNoise);
 KERFU_COMPONENT(TransformTracker);
 
 void CameraDrift::Declare(Fields<CameraDrift>& type) {
-    type
-        .Field("driftRate", &CameraDrift::driftRate)
+    type.Field("driftRate", &CameraDrift::driftRate)
         .Field("minUpdateTime", &CameraDrift::minUpdateTime)
         .Field("maxUpdateTime", &CameraDrift::maxUpdateTime)
         .Field("scale", &CameraDrift::scale);
@@ -36,8 +35,7 @@ void CameraDrift::OnLateUpdate() {
 }
 
 void CameraNoise::Declare(Fields<CameraNoise>& type) {
-    type
-        .Field("horizontalNoise", &CameraNoise::horizontalNoise)
+    type.Field("horizontalNoise", &CameraNoise::horizontalNoise)
         .Field("verticalNoise", &CameraNoise::verticalNoise)
         .Field("widthScale", &CameraNoise::widthScale)
         .Field("heightScale", &CameraNoise::heightScale)
@@ -58,7 +56,8 @@ void TransformTracker::Declare(Fields<TransformTracker>& type) {
 
 void TransformTracker::OnLateUpdate() {
     if (!target) return;
-    Object()->SetPosition(Lerp(Object()->Position(), target->Position(), Time::Delta() * trackRate));
+    Object()->SetPosition(
+        Lerp(Object()->Position(), target->Position(), Time::Delta() * trackRate));
 }
 
 }  // namespace kerfu

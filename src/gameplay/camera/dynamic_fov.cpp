@@ -18,8 +18,7 @@ void ZoomToFrame(Camera& camera, const Vec3& subject, float height, float maxSte
 }
 
 void DynamicFOV::Declare(Fields<DynamicFOV>& type) {
-    type
-        .Field("target", &DynamicFOV::target)
+    type.Field("target", &DynamicFOV::target)
         .Field("useCameraControllerTarget", &DynamicFOV::useCameraControllerTarget)
         .Field("fovHeight", &DynamicFOV::fovHeight)
         .Field("changeRate", &DynamicFOV::changeRate)

@@ -10,16 +10,14 @@ KERFU_COMPONENT(OrientationController);
 
 void OrientationController::Placement::Declare(Fields<Placement>& type) {
     using Self = Placement;
-    type
-        .Field("pose", &Self::pose)
+    type.Field("pose", &Self::pose)
         .Field("fieldOfView", &Self::fieldOfView)
         .Field("nearClip", &Self::nearClip)
         .Field("orthoSize", &Self::orthoSize);
 }
 
 void OrientationController::Declare(Fields<OrientationController>& type) {
-    type
-        .Field("portrait", &OrientationController::portrait)
+    type.Field("portrait", &OrientationController::portrait)
         .Field("landscape", &OrientationController::landscape)
         .Field("isOrthographic", &OrientationController::isOrthographic)
         .Field("useClipValues", &OrientationController::useClipValues);

@@ -18,8 +18,8 @@ public:
     static constexpr int PLAYER_LIMB_COUNT = 15;
     /// In the order of a doll's hierarchy.
     static constexpr std::array<std::string_view, PLAYER_LIMB_COUNT> VALID_LIMB_NAMES = {
-        "Chest",         "Head",          "LeftArmUpper", "LeftArmLower", "LeftHand",
-        "RightArmUpper", "RightArmLower", "RightHand",    "Waist",        "LeftLegUpper",
+        "Chest",         "Head",          "LeftArmUpper",  "LeftArmLower",  "LeftHand",
+        "RightArmUpper", "RightArmLower", "RightHand",     "Waist",         "LeftLegUpper",
         "LeftLegLower",  "LeftFoot",      "RightLegUpper", "RightLegLower", "RightFoot"};
 
     /// Binds the parts to the limbs they dress: by default those on and below this object. A single

@@ -71,8 +71,7 @@ void AE_PlayFX::PlayEffect() {
 }
 
 void AE_PlaySound::Declare(Fields<AE_PlaySound>& type) {
-    type.Method("PlaySound", &AE_PlaySound::PlaySound)
-        .Field("sound", &AE_PlaySound::sound);
+    type.Method("PlaySound", &AE_PlaySound::PlaySound).Field("sound", &AE_PlaySound::sound);
 }
 
 void AE_SendMessage::Declare(Fields<AE_SendMessage>& type) {

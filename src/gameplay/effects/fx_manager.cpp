@@ -20,7 +20,7 @@ void FXManager::Declare(Fields<FXManager>& type) {
 void FXManager::OnCreate() {
     instance = this;
     SceneObject* holder = SceneObject::Create("FX_Pool");
-    for (int index = 0; FX& fx : fxList) {
+    for (int index = 0; FX & fx : fxList) {
         if (fx.type != static_cast<FXType>(index++) || fx.maxInstances < 1) {
             throw ResourceError("the effects must be in the order of their types, none empty");
         }

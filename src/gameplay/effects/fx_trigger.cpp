@@ -22,8 +22,7 @@ Vec3 HeadingOf(const Collider& collider) {
 KERFU_COMPONENT(FXTrigger);
 
 void FXTrigger::Declare(Fields<FXTrigger>& type) {
-    type
-        .Field("enter", &FXTrigger::enter)
+    type.Field("enter", &FXTrigger::enter)
         .Field("exit", &FXTrigger::exit)
         .Field("collide", &FXTrigger::collide)
         .Field("sound", &FXTrigger::sound)

@@ -14,8 +14,7 @@ namespace kerfu {
 KERFU_COMPONENT(ImpactEffect);
 
 void ImpactEffect::Declare(Fields<ImpactEffect>& type) {
-    type
-        .Field("fxType", &ImpactEffect::fxType)
+    type.Field("fxType", &ImpactEffect::fxType)
         .Field("impactFXMagnitude", &ImpactEffect::impactFXMagnitude)
         .Field("fxRate", &ImpactEffect::fxRate)
         .Field("inheritVelocity", &ImpactEffect::inheritVelocity)

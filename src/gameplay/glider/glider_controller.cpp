@@ -126,8 +126,7 @@ void GliderController::BreakApartGlider() {
     }
     PlaySoundAt(SoundType::TreeHit, Object());
     PlaySoundAt(SoundType::Bounce, Object());
-    FXManager::instance->CreateFX(FXType::GliderPickup, Object()->Position(),
-                                  Object()->Rotation());
+    FXManager::instance->CreateFX(FXType::GliderPickup, Object()->Position(), Object()->Rotation());
 }
 
 Vec3 GliderController::ForwardVelocity() const {

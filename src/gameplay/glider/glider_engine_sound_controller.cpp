@@ -24,8 +24,7 @@ KERFU_COMPONENT(GliderEngineSoundController);
 
 void GliderEngineSoundController::Declare(Fields<GliderEngineSoundController>& type) {
     using Self = GliderEngineSoundController;
-    type
-        .Field("uiPitch", &Self::uiPitch)
+    type.Field("uiPitch", &Self::uiPitch)
         .Field("uiVolume", &Self::uiVolume)
         .Field("minMag", &Self::minMag)
         .Field("maxMag", &Self::maxMag)

@@ -12,8 +12,7 @@ namespace kerfu {
 KERFU_COMPONENT(BounceTrigger);
 
 void BounceTrigger::Declare(Fields<BounceTrigger>& type) {
-    type
-        .Field("target", &BounceTrigger::target)
+    type.Field("target", &BounceTrigger::target)
         .Field("bounceForce", &BounceTrigger::bounceForce)
         .Field("minMassToTrigger", &BounceTrigger::minMassToTrigger)
         .Field("soundEffect", &BounceTrigger::soundEffect)

@@ -19,8 +19,7 @@ namespace kerfu {
 KERFU_COMPONENT(Buoyant);
 
 void Buoyant::Declare(Fields<Buoyant>& type) {
-    type
-        .Field("doPFX", &Buoyant::doPFX)
+    type.Field("doPFX", &Buoyant::doPFX)
         .Field("doSFX", &Buoyant::doSFX)
         .Field("waterDrag", &Buoyant::waterDrag)
         .Field("force", &Buoyant::force)

@@ -34,8 +34,7 @@ Routine SpeedPenality() {
 KERFU_COMPONENT(DestructibleProp);
 
 void EffectsSet::Declare(Fields<EffectsSet>& type) {
-    type
-        .Field("effect", &EffectsSet::effect)
+    type.Field("effect", &EffectsSet::effect)
         .Field("particleTint", &EffectsSet::particleTint)
         .Field("material", &EffectsSet::material)
         .Field("sound", &EffectsSet::sound)
@@ -55,8 +54,7 @@ void EffectsSet::Play(const Vec3& velocity) const {
 }
 
 void DestructibleProp::Declare(Fields<DestructibleProp>& type) {
-    type
-        .Field("solidOnCollision", &DestructibleProp::solidOnCollision)
+    type.Field("solidOnCollision", &DestructibleProp::solidOnCollision)
         .Field("speedPenality", &DestructibleProp::speedPenality)
         .Field("disableSelf", &DestructibleProp::disableSelf)
         .Field("effects", &DestructibleProp::effects);

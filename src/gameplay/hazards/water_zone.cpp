@@ -12,8 +12,7 @@ KERFU_COMPONENT(WaterZone);
 KERFU_COMPONENT(WaterRipplePool);
 
 void WaterZone::Declare(Fields<WaterZone>& type) {
-    type
-        .Field("surfacePoint", &WaterZone::surfacePoint)
+    type.Field("surfacePoint", &WaterZone::surfacePoint)
         .Field("splashDelay", &WaterZone::splashDelay)
         .Field("surfaceYOffset", &WaterZone::surfaceYOffset);
 }
@@ -36,8 +35,7 @@ void WaterZone::CreateSplash(const Vec3& point) {
 }
 
 void WaterRipplePool::Declare(Fields<WaterRipplePool>& type) {
-    type
-        .Field("ripplePrefab", &WaterRipplePool::ripplePrefab)
+    type.Field("ripplePrefab", &WaterRipplePool::ripplePrefab)
         .Field("numRipples", &WaterRipplePool::numRipples);
 }
 

@@ -10,8 +10,7 @@ namespace kerfu {
 KERFU_COMPONENT(WhirlPoolZone);
 
 void WhirlPoolZone::Declare(Fields<WhirlPoolZone>& type) {
-    type
-        .Field("maxForce", &WhirlPoolZone::maxForce)
+    type.Field("maxForce", &WhirlPoolZone::maxForce)
         .Field("yBiasCurve", &WhirlPoolZone::yBiasCurve)
         .Field("killPointOffset", &WhirlPoolZone::killPointOffset)
         .Field("killPointRadius", &WhirlPoolZone::killPointRadius);

@@ -21,8 +21,7 @@ constexpr float MAX_TORQUE = 20;
 KERFU_COMPONENT(BoulderFX);
 
 void BoulderFX::Declare(Fields<BoulderFX>& type) {
-    type
-        .Field("boulderScaleRange", &BoulderFX::boulderScaleRange)
+    type.Field("boulderScaleRange", &BoulderFX::boulderScaleRange)
         .Field("boulderPitchRange", &BoulderFX::boulderPitchRange)
         .Field("lifeTime", &BoulderFX::lifeTime)
         .Field("volumeMin", &BoulderFX::volumeMin)

@@ -11,8 +11,7 @@ namespace kerfu {
 KERFU_COMPONENT(StartLavaBoulder);
 
 void StartLavaBoulder::Declare(Fields<StartLavaBoulder>& type) {
-    type
-        .Field("startTime", &StartLavaBoulder::startTime)
+    type.Field("startTime", &StartLavaBoulder::startTime)
         .Field("lifeTime", &StartLavaBoulder::lifeTime)
         .Field("force", &StartLavaBoulder::force);
 }

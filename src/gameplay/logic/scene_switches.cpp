@@ -22,8 +22,7 @@ KERFU_COMPONENT(TransformSetLocalScale);
 KERFU_COMPONENT(EnableChildrenOnEnable);
 
 void TriggerEnable::Declare(Fields<TriggerEnable>& type) {
-    type
-        .Field("triggeredByTag", &TriggerEnable::triggeredByTag)
+    type.Field("triggeredByTag", &TriggerEnable::triggeredByTag)
         .Field("objectsToEnable", &TriggerEnable::objectsToEnable)
         .Field("setEnabled", &TriggerEnable::setEnabled)
         .Field("disableOnStart", &TriggerEnable::disableOnStart);
@@ -49,9 +48,7 @@ void Teleport::OnTriggerEnter(Collider& other) {
 }
 
 void TimedDisableOnEnable::Declare(Fields<TimedDisableOnEnable>& type) {
-    type
-        .Field("delay", &TimedDisableOnEnable::delay)
-        .Field("pool", &TimedDisableOnEnable::pool);
+    type.Field("delay", &TimedDisableOnEnable::delay).Field("pool", &TimedDisableOnEnable::pool);
 }
 
 void TimedDisableOnEnable::OnEnable() {

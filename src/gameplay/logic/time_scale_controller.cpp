@@ -18,8 +18,7 @@ KERFU_COMPONENT(TimeScaleController);
 
 void TimeScaleController::Declare(Fields<TimeScaleController>& type) {
     using Self = TimeScaleController;
-    type
-        .Field("minScale", &Self::minScale)
+    type.Field("minScale", &Self::minScale)
         .Field("maxScale", &Self::maxScale)
         .Field("manualDuration", &Self::manualDuration)
         .Field("slowTimeMode", &Self::slowTimeMode)

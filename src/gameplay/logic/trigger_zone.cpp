@@ -21,8 +21,7 @@ void TriggerZone::Reaction::Declare(Fields<Reaction>& type) {
 }
 
 void TriggerZone::Declare(Fields<TriggerZone>& type) {
-    type
-        .Field("detectionLayer", &TriggerZone::detectionLayer)
+    type.Field("detectionLayer", &TriggerZone::detectionLayer)
         .Field("detectOnlyOnce", &TriggerZone::detectOnlyOnce)
         .Field("delay", &TriggerZone::delay)
         .Field("onEnter", &TriggerZone::onEnter)

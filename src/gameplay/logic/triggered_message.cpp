@@ -34,8 +34,7 @@ KERFU_COMPONENT(ClickableSceneObject);
 
 void TriggeredMessage::Message::Declare(Fields<Message>& type) {
     using Self = Message;
-    type
-        .Field("targetObject", &Self::targetObject)
+    type.Field("targetObject", &Self::targetObject)
         .Field("functionName", &Self::functionName)
         .Field("paramType", &Self::paramType)
         .Field("param", &Self::param);
@@ -48,7 +47,8 @@ bool TriggeredMessage::Message::SendMessage() const {
 }
 
 void TriggeredMessage::Declare(Fields<TriggeredMessage>& type) {
-    type.Method("SendMessage", &TriggeredMessage::SendMessage).Method("SendAllMessages", &TriggeredMessage::SendAllMessages)
+    type.Method("SendMessage", &TriggeredMessage::SendMessage)
+        .Method("SendAllMessages", &TriggeredMessage::SendAllMessages)
         .Field("messages", &TriggeredMessage::messages)
         .Field("forceDeliverWhenPossible", &TriggeredMessage::forceDeliverWhenPossible);
 }

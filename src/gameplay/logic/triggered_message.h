@@ -28,7 +28,9 @@ public:
 
     void SendMessage(int index);
     void SendAllMessages();
-    void SetMessageParam(int index, std::string param) { messages.at(index).param = std::move(param); }
+    void SetMessageParam(int index, std::string param) {
+        messages.at(index).param = std::move(param);
+    }
 
     std::vector<Message> messages;
     /// A message whose target is switched off waits for it.

@@ -41,7 +41,8 @@ void CoinPickup::OnUpdate() {
 void CoinPickup::Collect(const Collider& collector) {
     GameData::AddCollectedCoin();
     BraskenAnalyticsTracker::CollectCoin(1);
-    if (const GameScreenManager* screens = GameScreenManager::instance) {
+    if (const GameScreenManager* screens = GameScreenManager::instance;
+        screens && screens->coinBlinger) {
         ItemBlinger& blinger = *screens->coinBlinger;
         blinger.SpawnBling(OnCanvas(blinger, Object()->Position()), FLYING_COINS);
     }

@@ -31,7 +31,8 @@ void GliderPickup::OnCreate() {
 
 void GliderPickup::Collect(const Collider& collector) {
     GameManager::instance->ActivatePickup(PickupType::Glider, STORAGE_DELAY);
-    if (const GameScreenManager* screens = GameScreenManager::instance) {
+    if (const GameScreenManager* screens = GameScreenManager::instance;
+        screens && screens->gliderBlinger) {
         ItemBlinger& blinger = *screens->gliderBlinger;
         blinger.SpawnBling(OnCanvas(blinger, collector.Object()->Position()), 1);
     }

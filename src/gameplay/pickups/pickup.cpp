@@ -29,8 +29,7 @@ PickupIconManager* Pointers() {
 KERFU_COMPONENT(Pickup);
 
 void Pickup::Declare(Fields<Pickup>& type) {
-    type
-        .Field("pickup", &Pickup::pickup)
+    type.Field("pickup", &Pickup::pickup)
         .Field("soundEffect", &Pickup::soundEffect)
         .Field("collectEffect", &Pickup::collectEffect)
         .Field("applyColliderForceToEffect", &Pickup::applyColliderForceToEffect)

@@ -15,8 +15,7 @@ constexpr float MAX_DROP = 10;
 KERFU_COMPONENT(PickupSpawn);
 
 void PickupSpawn::Declare(Fields<PickupSpawn>& type) {
-    type
-        .Field("allowedSpawns", &PickupSpawn::allowedSpawns)
+    type.Field("allowedSpawns", &PickupSpawn::allowedSpawns)
         .Field("forceSpawn", &PickupSpawn::forceSpawn)
         .Field("pickupStand", &PickupSpawn::pickupStand)
         .Field("displaystandOnSpawn", &PickupSpawn::displaystandOnSpawn)

@@ -59,7 +59,8 @@ void RewardEggPickup::Collect(const Collider& collector) {
     const auto store = [tier = tier] {
         RewardChestManager::Instance().AddChest(std::make_shared<RewardChest>(tier));
     };
-    if (const GameScreenManager* screens = GameScreenManager::instance) {
+    if (const GameScreenManager* screens = GameScreenManager::instance;
+        screens && screens->eggBlinger) {
         ItemBlinger& blinger = *screens->eggBlinger;
         AimAtFreeSlot(*blinger.targetXForm);
         blinger.SpawnBling(OnCanvas(blinger, collector.Object()->Position()), 1, store);

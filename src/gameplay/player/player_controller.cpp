@@ -1,9 +1,9 @@
 #include "gameplay/player/player_controller.h"
 
 #include "core/data/glider_data_set.h"
-#include "core/save/game_data.h"
-#include "core/global.h"
 #include "core/game_manager.h"
+#include "core/global.h"
+#include "core/save/game_data.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"

@@ -1,6 +1,6 @@
+#include "core/game_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/enum_names.h"
-#include "core/game_manager.h"
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -18,7 +18,6 @@
 
 namespace kerfu {
 namespace {
-
 
 // One miss is forgiven: the doll may be leaping a gap.
 constexpr int OUT_OF_WORLD_MAX_MISSES = 2;
@@ -62,7 +61,7 @@ void PlayerController::KillPlayer(DeathType type, std::optional<std::string> mes
     }
     if (AudioManager::instance) AudioManager::instance->PlayOutro(true);
     if (GameScreenManager::instance) {
-        GameScreenManager::instance->GoToScreen(GameScreenManager::Screen::GameOverScreen, true);
+        GameScreenManager::instance->GoToScreen(GameScreenManager::Screen::GameOverScreen);
     }
     ReactToDeath();
     onPlayerDied.Raise(*message);
@@ -81,24 +80,17 @@ void PlayerController::ReactToDeath() {
             player->SetDragState(LAVA_DRAG);
             for (Flammable* part : player->Object()->GetAllInChildren<Flammable>()) part->Ignite();
             break;
-        case DeathType::Pit:
-            StartRoutine(DelayedPlayerFreeze(PIT_FALL_SECONDS));
-            break;
+        case DeathType::Pit: StartRoutine(DelayedPlayerFreeze(PIT_FALL_SECONDS)); break;
         case DeathType::Impaled:
             Untuck();
             playerRBody->kinematic = true;
             player->SetDragState(LIMP_DRAG);
             break;
-        case DeathType::Tornado:
-            StartRoutine(AddTornadoForce());
-            break;
+        case DeathType::Tornado: StartRoutine(AddTornadoForce()); break;
         case DeathType::KnockedOut:
-        case DeathType::Drowned:
-            player->SetDragState(LIMP_DRAG);
-            return;
+        case DeathType::Drowned: player->SetDragState(LIMP_DRAG); return;
         case DeathType::None:
-        case DeathType::Count:
-            return;
+        case DeathType::Count: return;
     }
     PlaySoundOn(SoundType::PlayerScream, playerXForm);
 }

@@ -134,8 +134,7 @@ void PlayerController::Tuck() {
     if (!ForwardObstruction()) {
         const float push =
             currentMag < data.minMagnitude ? data.minMagTuckPushForce : data.tuckedForwardForce;
-        sphere.AddForce(FORWARD * push *
-                        player->GetSkillOutputValue(SkillType::MoveSpeed));
+        sphere.AddForce(FORWARD * push * player->GetSkillOutputValue(SkillType::MoveSpeed));
         if (!tuckSphereBuoyancy->inWater) {
             sphere.AddForce(data.tuckDownForceVector * data.tuckDownForce);
         }
@@ -211,8 +210,7 @@ void PlayerController::CheckTuckBounce() {
                 : direction * BounceStrength(currentMag * data.tuckGroundBounceForceScale);
         onBounce.Raise();
     }
-    FXManager::instance->CreateFX(FXType::SmallDustImpact, hit->point,
-                                  LookRotation(direction));
+    FXManager::instance->CreateFX(FXType::SmallDustImpact, hit->point, LookRotation(direction));
     PlaySoundOn(SoundType::Bounce, player->voiceXForm);
     nextTuckBounceTime = Time::Now() + data.tuckBounceDelay;
 }

@@ -6,12 +6,13 @@ namespace kerfu {
 
 void PlayerPhysicsData::Declare(Fields<PlayerPhysicsData>& type) {
     using Self = PlayerPhysicsData;
-    type
-        .Field("tuckRegenRate", &Self::tuckRegenRate)
+    type.Field("tuckRegenRate", &Self::tuckRegenRate)
         .Field("tuckBurnRate", &Self::tuckBurnRate)
-        .Field("minimumDistanceOffGroundForGliderLayers", &Self::minimumDistanceOffGroundForGliderLayers)
+        .Field("minimumDistanceOffGroundForGliderLayers",
+               &Self::minimumDistanceOffGroundForGliderLayers)
         .Field("minimumDistanceOffGroundForGlider", &Self::minimumDistanceOffGroundForGlider)
-        .Field("minimumDistanceOffGroundForGliderInWaterSection", &Self::minimumDistanceOffGroundForGliderInWaterSection)
+        .Field("minimumDistanceOffGroundForGliderInWaterSection",
+               &Self::minimumDistanceOffGroundForGliderInWaterSection)
         .Field("minMagnitude", &Self::minMagnitude)
         .Field("maxMagnitude", &Self::maxMagnitude)
         .Field("outOfWorldDistance", &Self::outOfWorldDistance)

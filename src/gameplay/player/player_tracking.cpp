@@ -7,8 +7,8 @@
 #include "gameplay/glider/glider_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "online/analytics/brasken_analytics_tracker.h"
-#include "world/world_builder.h"
 #include "world/brasken_world_section.h"
+#include "world/world_builder.h"
 
 namespace kerfu {
 namespace {

@@ -33,8 +33,9 @@ Mesh Bow() {
         const float lump = Noise({x / 3.5f, v * 2, 0}, 5) * Ramp(0, 0.3f, v);
         return Vec2(reach(v) + lump * 1.6f, rise(v) + lump * 0.7f);
     });
-    return wave.Copy().PaintFaces(
-        [](const Face& face) { return Mix("white", "ember", Ramp(1, -0.3f, face.Normal().y) * 0.6f); });
+    return wave.Copy().PaintFaces([](const Face& face) {
+        return Mix("white", "ember", Ramp(1, -0.3f, face.Normal().y) * 0.6f);
+    });
 }
 
 Mesh Spikes() {
@@ -60,10 +61,11 @@ Mesh Tornado() {
         const float t = static_cast<float>(i) / (RINGS - 1);
         const float radius = Lerp(1.4f, 6, t * t);
         const Vec2 sway = Polar(t * 420, t * 1.2f);
-        funnel += Lathe({{0, -1}, {radius * 0.8f, -0.9f}, {radius * 1.1f, 0.6f}, {0, 1}}, 9)
-                      .Paint(i % 4 == 1 ? Colour("lava") : Mix("ink", "stone", i % 2 ? 0.25f : 0.6f))
-                      .Rotate({7, 67.0f * i, 0})
-                      .Move({sway.x, i * 1.45f, sway.y});
+        funnel +=
+            Lathe({{0, -1}, {radius * 0.8f, -0.9f}, {radius * 1.1f, 0.6f}, {0, 1}}, 9)
+                .Paint(i % 4 == 1 ? Colour("lava") : Mix("ink", "stone", i % 2 ? 0.25f : 0.6f))
+                .Rotate({7, 67.0f * i, 0})
+                .Move({sway.x, i * 1.45f, sway.y});
     }
     return funnel.Speckle(0.08f);
 }
@@ -89,10 +91,13 @@ Mesh Whirlpool() {
 const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/LavaFlow", [] {
         return Model()
-            .Add("Segment", AcrossFlow(12, 1, [](float, float v) { return Vec2(v * SEGMENT_LENGTH, 0); }))
-            .Add("Joiner", AcrossFlow(12, 2, [](float, float v) {
-                     return Vec2(Lerp(-2, 2, v), 0.3f - std::abs(v - 0.5f) * 1.6f);
-                 }))
+            .Add("Segment",
+                 AcrossFlow(12, 1, [](float, float v) { return Vec2(v * SEGMENT_LENGTH, 0); }))
+            .Add("Joiner", AcrossFlow(12, 2,
+                                      [](float, float v) {
+                                          return Vec2(Lerp(-2, 2, v),
+                                                      0.3f - std::abs(v - 0.5f) * 1.6f);
+                                      }))
             .Add("Bow", Bow());
     });
     book.Add("Models/Hazards/Spikes", Spikes);
