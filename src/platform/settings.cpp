@@ -55,10 +55,17 @@ bool Settings::GetBool(std::string_view key) {
     return Get(key).get<bool>();
 }
 
-Bytes Settings::GetBytes(std::string_view key) {
-    auto bytes = FromHex(GetString(key));
-    if (!bytes) throw ResourceError(fmt::format("{}: \"{}\" is not hexadecimal", FILE_NAME, key));
-    return std::move(*bytes);
+Bytes Settings::GetMaskedKey(std::string_view key) {
+    constexpr size_t KEY_SIZE = 32;
+    Bytes unmasked(KEY_SIZE);
+    for (const char* half : {"maskedKey", "keyMask"}) {
+        const auto bytes = FromHex(GetString(fmt::format("{}.{}", key, half)));
+        if (!bytes || bytes->size() != KEY_SIZE) {
+            throw ResourceError(fmt::format("{}: \"{}.{}\" is not 32 hexadecimal bytes", FILE_NAME, key, half));
+        }
+        std::ranges::transform(unmasked, *bytes, unmasked.begin(), std::bit_xor());
+    }
+    return unmasked;
 }
 
 const Json& Settings::Get(std::string_view key) {

@@ -17,8 +17,8 @@ public:
 
     static std::string GetString(std::string_view key);
     static bool GetBool(std::string_view key);
-    /// A text of hexadecimal digits.
-    static Bytes GetBytes(std::string_view key);
+    /// A 32-byte key that is kept as two hexadecimal halves, "maskedKey" and "keyMask", to XOR.
+    static Bytes GetMaskedKey(std::string_view key);
 
     /// Applies the overrides in a JSON text, as `Load` does with the player's file. Members that
     /// are unknown or of the wrong type are skipped with a warning.

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "core/global.h"
-#include "engine/assets/resources.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -181,13 +180,7 @@ RoutineHandle Persist::ReadAllTextAsync(const Path& filePath,
 }
 
 Bytes Persist::GetCryptoKey() {
-    Bytes key = Settings::GetBytes("saveKey.maskedKey");
-    const Bytes keyMask = Settings::GetBytes("saveKey.keyMask");
-    if (key.size() != AES_KEY_SIZE || keyMask.size() != AES_KEY_SIZE) {
-        throw ResourceError("settings.json: both halves of \"saveKey\" must be 32 bytes");
-    }
-    for (size_t i = 0; i < key.size(); ++i) key[i] ^= keyMask[i];
-    return key;
+    return Settings::GetMaskedKey("saveKey");
 }
 
 }  // namespace kerfu
