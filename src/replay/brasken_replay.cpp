@@ -54,7 +54,8 @@ void BraskenReplay::Reset() {
 
 void BraskenReplay::SetupPlayerBrasken(bool isRecording) {
     Reset();
-    const PlayerController& player = *PlayerController::instance;
+    PlayerController& player = *PlayerController::instance;
+    player.SpawnGlider();  // A restart gets here before the player's first frame.
     if (isRecording) {
         worldBuilderInfo.seed = WorldBuilder::rngSeed;
         worldBuilderInfo.rulesHash = WorldBuilder::rules->hash;

@@ -17,6 +17,9 @@ class Pickup : public Component, public TriggerListener {
 public:
     static void Declare(Fields<Pickup>& type);
 
+    /// Before it wakes on the track, and never when its pool only warms it up.
+    virtual void PrepareForTrack() {}
+
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

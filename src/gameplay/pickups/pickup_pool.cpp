@@ -17,6 +17,7 @@ void PickupPool::OnCreate() {
 SceneObject* PickupPool::SpawnPickup(const Vec3& position, PickupType type) {
     SceneObject* object = pickupPool->GetObject(static_cast<int>(type));
     object->SetPosition(position);
+    object->Require<Pickup>()->PrepareForTrack();
     object->SetActive(true);
     return object;
 }

@@ -42,7 +42,7 @@ int RewardEggPickup::GetRandomTier() const {
     return std::min(FloorToInt(rarity * TIER_COUNT), TIER_COUNT - 1);
 }
 
-void RewardEggPickup::OnEnable() {
+void RewardEggPickup::PrepareForTrack() {
     tier = onGetTier ? onGetTier() : -1;
     if (tier < 0 || tier >= TIER_COUNT) {
         tier = GetRandomTier();
@@ -51,7 +51,6 @@ void RewardEggPickup::OnEnable() {
     Object()->Require<MeshRenderer>("Egg/Mesh")->mesh = tierMeshes[tier];
     Object()->Require<ParticleSystem>("TierFX")->startColor =
         tierColors.Evaluate(static_cast<float>(tier) / TIER_COUNT);
-    Pickup::OnEnable();
 }
 
 void RewardEggPickup::Collect(const Collider& collector) {

@@ -7,7 +7,7 @@ namespace kerfu {
 
 class Mesh;
 
-/// An egg to hatch in the cave. It takes one of three tiers each time it is enabled.
+/// An egg to hatch in the cave. It takes one of three tiers each time it is put on the track.
 class RewardEggPickup : public Pickup {
 public:
     static constexpr int TIER_COUNT = 3;
@@ -18,7 +18,7 @@ public:
 
     static void Declare(Fields<RewardEggPickup>& type);
 
-    void OnEnable() override;
+    void PrepareForTrack() override;
 
     int GetRandomTier() const;
 
