@@ -61,7 +61,8 @@ Bytes Settings::GetMaskedKey(std::string_view key) {
     for (const char* half : {"maskedKey", "keyMask"}) {
         const auto bytes = FromHex(GetString(fmt::format("{}.{}", key, half)));
         if (!bytes || bytes->size() != KEY_SIZE) {
-            throw ResourceError(fmt::format("{}: \"{}.{}\" is not 32 hexadecimal bytes", FILE_NAME, key, half));
+            throw ResourceError(
+                fmt::format("{}: \"{}.{}\" is not 32 hexadecimal bytes", FILE_NAME, key, half));
         }
         std::ranges::transform(unmasked, *bytes, unmasked.begin(), std::bit_xor());
     }

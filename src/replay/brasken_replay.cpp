@@ -122,7 +122,8 @@ bool BraskenReplay::LoadData(BinaryReader& bin) {
     CheckRange(static_cast<int>(deathType), DeathType::Tornado);
     for (const auto& item : fx->items) CheckRange(item.type, FXManager::FX_COUNT - 1);
     for (const int type : pickups->pickupsOnField.values) CheckRange(type, PickupType::CoinMagnet);
-    for (const auto& item : pickups->pickupsClaimed) CheckRange(item.pickupIndex, PickupType::CoinMagnet);
+    for (const auto& item : pickups->pickupsClaimed)
+        CheckRange(item.pickupIndex, PickupType::CoinMagnet);
     return true;
 }
 

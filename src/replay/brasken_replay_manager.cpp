@@ -1,6 +1,7 @@
 #include "replay/brasken_replay_manager.h"
 
 #include <fmt/core.h>
+
 #include "core/game_manager.h"
 #include "core/global.h"
 #include "core/save/game_data.h"
@@ -150,9 +151,10 @@ void BraskenReplayManager::GiveFeedback() {
 }
 
 void BraskenReplayManager::AnnounceRace(std::string_view outcome) const {
-    OnFeedback.Raise(ghost->UsingDefaultName()
-                         ? Translation::Get(fmt::format("ghosts.yourghost.{}", outcome))
-                         : Translation::Format(fmt::format("ghosts.player.{}", outcome), ghost->name));
+    OnFeedback.Raise(
+        ghost->UsingDefaultName()
+            ? Translation::Get(fmt::format("ghosts.yourghost.{}", outcome))
+            : Translation::Format(fmt::format("ghosts.player.{}", outcome), ghost->name));
 }
 
 }  // namespace kerfu

@@ -43,7 +43,8 @@ public:
 
     // These go only into a recording that is under way.
     static void AddClaimedPickupToCurrent(PickupType pickupid, float duration);
-    static void SpawnFx(FXType fx, const Vec3& position, const Quat& rotation, const Vec3& velocity = {});
+    static void SpawnFx(FXType fx, const Vec3& position, const Quat& rotation,
+                        const Vec3& velocity = {});
 
     /// With a translated message about the race or the replay.
     static inline Event<const std::string&> OnFeedback;

@@ -86,7 +86,8 @@ void BraskenReplayManager::AddClaimedPickupToCurrent(PickupType pickupid, float 
 void BraskenReplayManager::SpawnFx(FXType fx, const Vec3& position, const Quat& rotation,
                                    const Vec3& velocity) {
     BraskenReplay* replay = instance ? instance->Recording() : nullptr;
-    if (replay && replay->bActive) replay->AddFxItem(static_cast<int>(fx), position, rotation, velocity);
+    if (replay && replay->bActive)
+        replay->AddFxItem(static_cast<int>(fx), position, rotation, velocity);
 }
 
 int BraskenReplayManager::HandleGetPickup() {

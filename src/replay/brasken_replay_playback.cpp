@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
+#include "engine/scene/fields.h"
 #include "gameplay/abilities/ability_manager.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/doll/driver.h"
@@ -16,7 +17,6 @@
 #include "replay/streams/ragdoll_recording_stream.h"
 #include "replay/streams/rigid_body_recording_stream.h"
 #include "screens/run/tutorial/tutorial_controller.h"
-#include "engine/scene/fields.h"
 
 namespace kerfu {
 namespace {

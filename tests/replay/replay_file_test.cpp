@@ -97,7 +97,9 @@ TEST_F(ReplayFileTest, AHandBuiltFileDecodesToKnownValuesAndPacksAgain) {
         EXPECT_LT(glm::distance(doll.rootBonePosition, Vec3(12, 20, 30)), 1e-4f);
         EXPECT_LT(glm::distance(doll.rootBoneVelocity, Vec3(1)), 1e-4f);
         EXPECT_EQ(doll.limbs.at(14).angularVelocity, Vec3(-4));
-        EXPECT_LT(glm::distance(replay->ragdollRecorder->ragdollFinalVelocities.at(0), Vec3(0, -4, 2)), 1e-3f);
+        EXPECT_LT(
+            glm::distance(replay->ragdollRecorder->ragdollFinalVelocities.at(0), Vec3(0, -4, 2)),
+            1e-3f);
 
         const auto& ball = replay->tuckedRecorder->frames.at(0);
         EXPECT_EQ(ball.rotation, Quat());
@@ -134,7 +136,8 @@ TEST_F(ReplayFileTest, SignedNonsenseIsRefusedOrReadConsistently) {
             ++refused;
             continue;
         }
-        ASSERT_EQ(replay.ragdollRecorder->frames.size(), replay.ragdollRecorder->GetLocalTimestamps().size());
+        ASSERT_EQ(replay.ragdollRecorder->frames.size(),
+                  replay.ragdollRecorder->GetLocalTimestamps().size());
         for (const auto& frame : replay.tuckedRecorder->frames) {
             ASSERT_TRUE(std::isfinite(glm::length(frame.position / 1e6f)));
         }
@@ -173,7 +176,8 @@ TEST_F(TimelineTest, FramesFollowTheScaledClockAndSpansPlayInOrder) {
     };
     replay.state = BaseReplay::State::RECORDING;
     replay.Start(0);
-    for (const auto& [updates, isOn] : {std::pair(21, true), {14, false}, {7, true}, {7, false}, {15, true}}) {
+    for (const auto& [updates, isOn] :
+         {std::pair(21, true), {14, false}, {7, true}, {7, false}, {15, true}}) {
         isOn ? stream->StartRecording() : stream->EndRecording();
         run(updates);
     }

@@ -56,6 +56,13 @@ public:
         for (const Item item : items) Write<Stored>(static_cast<Stored>(item));
     }
 
+    void Vector(const Vec3& value) { Write<std::array<float, 3>>({value.x, value.y, value.z}); }
+
+    void Range(const Bounds& range) {
+        Vector(range.min);
+        Vector(range.max);
+    }
+
     void Within(const Vec3& value, const Bounds& range) {
         for (int axis = 0; axis < 3; ++axis) {
             Write<uint16_t>(Quantise(value[axis], range.min[axis], range.max[axis], UINT16_MAX));
@@ -67,13 +74,15 @@ public:
         const float span = times.empty() ? 0 : times.back() - times.front();
         Times offsets;
         for (const float time : times) {
-            const float share = static_cast<float>(offsets.size()) / static_cast<float>(times.size() - 1);
+            const float share =
+                static_cast<float>(offsets.size()) / static_cast<float>(times.size() - 1);
             offsets.push_back(time - span * share);
         }
         const float start = times.empty() ? 0 : std::ranges::min(offsets);
         const float end = times.empty() ? 0 : std::ranges::max(offsets);
-        Write<Vec3>({start, span, end - start});
-        for (const float offset : offsets) Write<uint16_t>(Quantise(offset, start, end, UINT16_MAX));
+        Vector({start, span, end - start});
+        for (const float offset : offsets)
+            Write<uint16_t>(Quantise(offset, start, end, UINT16_MAX));
     }
 
     void Positions(const std::vector<Vec3>& positions, const Times& times) {
@@ -83,15 +92,15 @@ public:
             offsets.push_back(positions[i] - Lerp(positions.front(), positions.back(), share));
         }
         const Bounds range = RangeOf(offsets);
-        Write<Vec3>(positions.front() + range.min);
-        Write<Vec3>(positions.back() + range.min);
-        Write<Vec3>(range.Size());
+        Vector(positions.front() + range.min);
+        Vector(positions.back() + range.min);
+        Vector(range.Size());
         for (const Vec3& offset : offsets) Within(offset, range);
     }
 
     void Velocities(const std::vector<Vec3>& velocities) {
         const Bounds range = RangeOf(velocities);
-        Write<Bounds>(range);
+        Range(range);
         for (const Vec3& velocity : velocities) Within(velocity, range);
     }
 
@@ -99,7 +108,8 @@ public:
         std::array<int, 6> fields{};
         for (int axis = 0; axis < 3; ++axis) {
             fields[axis] = 2048 + RoundToInt(AxisPart(turn.rotation)[axis] * 2047);
-            fields[3 + axis] = Quantise(turn.angularVelocity[axis], spins.min[axis], spins.max[axis], 4095);
+            fields[3 + axis] =
+                Quantise(turn.angularVelocity[axis], spins.min[axis], spins.max[axis], 4095);
         }
         for (size_t i = 0; i < fields.size(); i += 2) {
             const int word = fields[i] | fields[i + 1] << 12;
@@ -123,7 +133,7 @@ public:
         for (const Frame& frame : stream.frames) {
             spins.Include(RangeOf(Gather(frame.limbs, &Turn::angularVelocity)));
         }
-        Write<Bounds>(spins);
+        Range(spins);
         Count<uint16_t>(stream.ragdollFinalVelocities.size());
         Positions(Gather(stream.frames, &Frame::rootBonePosition), times);
         Velocities(Gather(stream.frames, &Frame::rootBoneVelocity));
@@ -140,8 +150,9 @@ public:
         Positions(Gather(stream.frames, &Frame::position), times);
         Velocities(Gather(stream.frames, &Frame::velocity));
         const Bounds spins = RangeOf(Gather(stream.frames, &Frame::angularVelocity));
-        Write<Bounds>(spins);
-        for (const Frame& frame : stream.frames) TurnRecord({frame.rotation, frame.angularVelocity}, spins);
+        Range(spins);
+        for (const Frame& frame : stream.frames)
+            TurnRecord({frame.rotation, frame.angularVelocity}, spins);
     }
 
     void Stream(const GliderRecordingStream& stream) {
@@ -172,7 +183,7 @@ public:
         Timestamps(Gather(items, &FxRecordingSystem::FxItem::timestamp));
         for (const auto& item : items) {
             Write<uint8_t>(item.type);
-            Write<Vec3>(item.position);
+            Vector(item.position);
             Within(AxisPart(item.rotation), {Vec3(0), Vec3(1)});
             Write<bool>(false);
         }

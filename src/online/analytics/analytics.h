@@ -11,6 +11,7 @@ namespace kerfu {
 class Analytics {
 public:
     static void LogStartup(DateTime, int) {}
+    static void LogException(const std::exception&, bool) {}
     static void Flush() {}
     static void ActivatePickup(PickupType) {}
     static void UseGlider(const std::string&) {}

@@ -63,7 +63,8 @@ std::vector<Quat> ReplayFunctions::DecodeRotations(BinaryReader& bin,
 std::vector<Vec3> ReplayFunctions::DecodeVelocities(BinaryReader& bin, size_t count) {
     const Vec3 min = ReadVector3(bin);
     const Vec3 step = (ReadVector3(bin) - min) / FULL_16_BITS;
-    std::vector<Vec3> velocities(bin.CheckCount(static_cast<int64_t>(count), QUANTISED_VECTOR_SIZE));
+    std::vector<Vec3> velocities(
+        bin.CheckCount(static_cast<int64_t>(count), QUANTISED_VECTOR_SIZE));
     for (Vec3& velocity : velocities) velocity = min + step * ReadQuantised(bin);
     return velocities;
 }

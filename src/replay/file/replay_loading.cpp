@@ -47,7 +47,8 @@ bool BaseReplay::LoadFile(ByteView file, bool loadHeaderOnly) {
 }
 
 void BaseReplay::ReadTimeStamps(BinaryReader& bin) {
-    frameTimestamps = ReplayFunctions::DecodeTimestamps(bin, bin.ReadCount<int16_t>(sizeof(uint16_t)));
+    frameTimestamps =
+        ReplayFunctions::DecodeTimestamps(bin, bin.ReadCount<int16_t>(sizeof(uint16_t)));
 }
 
 Bytes BaseReplay::GetCryptoKey() {

@@ -26,11 +26,13 @@ void RagdollRecordingStream::AddSample() {
 void RagdollRecordingStream::Interpolate(size_t sample, float t) {
     const RagdollFrame& from = frames[sample];
     const RagdollFrame& to = frames[sample + 1];
-    target->Object()->SetPosition(ReplayFunctions::Interpolate(from.rootBonePosition, to.rootBonePosition, t));
+    target->Object()->SetPosition(
+        ReplayFunctions::Interpolate(from.rootBonePosition, to.rootBonePosition, t));
     target->velocity = ReplayFunctions::Interpolate(from.rootBoneVelocity, to.rootBoneVelocity, t);
     for (size_t i = 0; i < targetLimbs.size(); ++i) {
         Body& limb = *targetLimbs[i];
-        limb.Object()->SetRotation(ReplayFunctions::Interpolate(from.limbs[i].rotation, to.limbs[i].rotation, t));
+        limb.Object()->SetRotation(
+            ReplayFunctions::Interpolate(from.limbs[i].rotation, to.limbs[i].rotation, t));
         limb.angularVelocity = Vec3(0);
         limb.kinematic = true;
     }
@@ -46,7 +48,8 @@ void RagdollRecordingStream::FinishedPlayback() {
 
 void RagdollRecordingStream::ReturnPhysics() {
     for (Body* limb : targetLimbs) limb->kinematic = false;
-    for (Collider* collider : target->Object()->GetAllInChildren<Collider>()) collider->SetEnabled(true);
+    for (Collider* collider : target->Object()->GetAllInChildren<Collider>())
+        collider->SetEnabled(true);
 }
 
 void RagdollRecordingStream::Read(BinaryReader& bin) {
@@ -67,7 +70,8 @@ void RagdollRecordingStream::Read(BinaryReader& bin) {
     }
     // The format scales these by the range of the spins, odd as that is.
     ragdollFinalVelocities.resize(limbCount);
-    for (Vec3& velocity : ragdollFinalVelocities) velocity = ReplayFunctions::ReadVector3(bin, min, max);
+    for (Vec3& velocity : ragdollFinalVelocities)
+        velocity = ReplayFunctions::ReadVector3(bin, min, max);
 }
 
 }  // namespace kerfu

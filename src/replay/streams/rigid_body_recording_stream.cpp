@@ -26,7 +26,8 @@ void RigidBodyRecordingStream::Interpolate(size_t sample, float t) {
                         ReplayFunctions::Interpolate(from.rotation, to.rotation, t));
     if (!bUsingVelocity) return;
     target->velocity = ReplayFunctions::Interpolate(from.velocity, to.velocity, t);
-    target->angularVelocity = ReplayFunctions::Interpolate(from.angularVelocity, to.angularVelocity, t);
+    target->angularVelocity =
+        ReplayFunctions::Interpolate(from.angularVelocity, to.angularVelocity, t);
 }
 
 void RigidBodyRecordingStream::ReturnPhysics() {
@@ -44,7 +45,8 @@ void RigidBodyRecordingStream::Read(BinaryReader& bin) {
     const auto positions = ReplayFunctions::DecodePositions(bin, timestamps);
     if (!bUsingVelocity) {
         const auto rotations = ReplayFunctions::DecodeRotations(bin, timestamps);
-        for (size_t i = 0; i < positions.size(); ++i) frames.push_back({positions[i], {}, rotations[i], {}});
+        for (size_t i = 0; i < positions.size(); ++i)
+            frames.push_back({positions[i], {}, rotations[i], {}});
         return;
     }
     const auto velocities = ReplayFunctions::DecodeVelocities(bin, timestamps.size());

@@ -1,6 +1,7 @@
 #include "replay/timeline/base_recording_stream.h"
 
 #include <algorithm>
+
 #include "replay/file/replay_functions.h"
 #include "replay/timeline/base_replay.h"
 

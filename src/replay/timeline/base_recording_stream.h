@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+
 #include "engine/base/event.h"
 
 namespace kerfu {

@@ -41,7 +41,8 @@ void BaseReplay::Update() {
 void BaseReplay::RecordFrame() {
     if (!bActive) return;
     // An event inside a physics step is on the physics clock, which lags behind the frame's.
-    frameTimestamps.push_back(std::max(Elapsed(), frameTimestamps.empty() ? 0 : frameTimestamps.back()));
+    frameTimestamps.push_back(
+        std::max(Elapsed(), frameTimestamps.empty() ? 0 : frameTimestamps.back()));
     onBeforeRecordFrame.Raise();
     for (const auto& stream : recorderObjects) {
         if (stream->IsRecording()) stream->RecordFrame();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+
 #include "engine/base/bytes.h"
 #include "replay/timeline/base_recording_stream.h"
 #include "replay/timeline/fx_recording_system.h"
@@ -33,7 +34,9 @@ public:
         return added;
     }
     void AddFxRecordingSystem(FxRecordingSystem::Result result) { fx.emplace(std::move(result)); }
-    void AddPickupRecordingSystem(PickupRecordingSystem::Apply apply) { pickups.emplace(std::move(apply)); }
+    void AddPickupRecordingSystem(PickupRecordingSystem::Apply apply) {
+        pickups.emplace(std::move(apply));
+    }
 
     void Start(float howManySecondsAheadToStart);
     void Stop();

@@ -20,7 +20,8 @@ void FxRecordingSystem::Read(BinaryReader& bin) {
     for (const float timestamp : ReplayFunctions::DecodeTimestamps(bin, count)) {
         FxItem& item = items.emplace_back(FxItem{timestamp, bin.Read<uint8_t>()});
         item.position = ReplayFunctions::ReadVector3(bin);
-        item.rotation = ReplayFunctions::ReadQuaternion(bin, /*bFixedPoint=*/true, /*compress=*/true);
+        item.rotation =
+            ReplayFunctions::ReadQuaternion(bin, /*bFixedPoint=*/true, /*compress=*/true);
         if (bin.Read<bool>()) item.velocity = ReplayFunctions::ReadVector3(bin, /*crushed=*/true);
     }
 }

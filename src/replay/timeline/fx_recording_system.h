@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "engine/math/vector.h"
 
 namespace kerfu {

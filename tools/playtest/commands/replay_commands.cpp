@@ -19,7 +19,8 @@ const Command PACK_REPLAY("pack-replay", [](Session&, const Arguments& arguments
 });
 
 const StateFields REPLAY_MODE([](Json& state) {
-    if (GameManager::instance) state["replayMode"] = EnumName(BraskenReplayManager::Instance().state);
+    if (GameManager::instance)
+        state["replayMode"] = EnumName(BraskenReplayManager::Instance().state);
 });
 
 }  // namespace
