@@ -110,7 +110,8 @@ void PopupDialog::OnDisable() {
     if (std::exchange(counted, false)) --numberOfActivePopups;
     if (std::exchange(pushedNavigation, false)) Gamepad::PopFirstButtonForNavigation();
     // A popup that only went to sleep with its screen is still open when that comes back.
-    if (Object()->IsActiveSelf()) return;
+    if (Object()->IsActiveSelf() && !hasResult) return;
+    Object()->SetActive(false);
     opening = false;
     const auto callbacks = std::exchange(onClosed, {});
     if (!hasResult) return;

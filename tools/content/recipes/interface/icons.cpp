@@ -173,9 +173,9 @@ Image Rays() {
 
 void AddStickers(Cookbook& book) {
     book.Add("Images/Icons/Coin", Coin);
-    book.Add("Images/Icons/Egg0", [] { return Egg("cream", "grass"); });
-    book.Add("Images/Icons/Egg1", [] { return Egg("sky", "ocean"); });
-    book.Add("Images/Icons/Egg2", [] { return Egg("gold", "plum"); });
+    book.Add("Images/Icons/Egg0", [] { return Egg("cream", "teal"); });
+    book.Add("Images/Icons/Egg1", [] { return Egg("plum", "sky"); });
+    book.Add("Images/Icons/Egg2", [] { return Egg("gold", "lava"); });
     book.Add("Images/Icons/Glider", Glider);
     book.Add("Images/Icons/Magnet", Magnet);
     book.Add("Images/Icons/Wheel", Wheel);

@@ -1,0 +1,176 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/assets/resources.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/controls/slider.h"
+#include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text/utf8.h"
+#include "engine/render/camera.h"
+#include "engine/window/screen.h"
+#include "support/ui_test.h"
+
+namespace kerfu {
+namespace {
+
+using CanvasTest = UITest;
+
+TEST_F(CanvasTest, RectanglesFollowTheScreenAlsoWhileHiddenOrCopied) {
+    SceneObject* group = Add(R"({"children": [
+        {"name": "Corner", "UIRect": {"anchor": "TopRight", "at": [-10, -20], "size": [100, 50]}},
+        {"name": "Band", "active": false,
+         "UIRect": {"anchor": "FillBottom", "size": [0, 80], "inset": [10, 0, 30, 0]}}]})");
+    SceneObject* copy = Instantiate(group, canvas);
+    Screen::SetSize(1600, 720);
+    Frames();
+    for (SceneObject* each : {group, copy}) {
+        EXPECT_THAT(CenterOf(each->Find("Corner")), IsAt(1540, 675));
+        EXPECT_THAT(each->Find<UIRect>("Band")->Size(), IsAt(1560, 80));
+        each->Find("Band")->SetActive(true);
+        EXPECT_THAT(CenterOf(each->Find("Band")), IsAt(790, 40));
+    }
+}
+
+TEST_F(CanvasTest, MovingTheObjectMovesTheAnchoredPosition) {
+    SceneObject* object = Add(R"({"UIRect": {"anchor": "Left"}})");
+    object->SetLocalPosition({-600, 5, 0});
+    object->Get<UIRect>()->SetSizeDelta({10, 10});
+    EXPECT_THAT(object->Get<UIRect>()->AnchoredPosition(), IsAt(40, 5));
+    EXPECT_THAT(object->LocalPosition(), IsAt(-600, 5));
+}
+
+TEST_F(CanvasTest, RowsShareRoomAndCloseGaps) {
+    SceneObject* row = Add(R"({"UIRect": {"size": [400, 50]},
+        "RowLayout": {"spacing": 10, "padding": 20}, "children": [
+        {"UIRect": {"size": 40}}, {"LayoutElement": {"flexibleSize": 1}},
+        {"LayoutElement": {"flexibleSize": 2}}]})");
+    EXPECT_THAT(row->Child(1)->Get<UIRect>()->Size(), IsAt(100, 50));
+    EXPECT_THAT(row->Child(2)->LocalPosition(), IsAt(80, 0));
+    row->Child(1)->SetActive(false);
+    row->Child(2)->SetActive(false);
+    Frames();
+    EXPECT_THAT(row->Child(0)->LocalPosition(), IsAt(0, 0));
+}
+
+TEST_F(CanvasTest, NestedColumnsGrowWithTheirTextInOneFrame) {
+    SceneObject* panel = Add(R"({"UIRect": {"size": 200}, "ColumnLayout": {"fit": true, "padding": 5},
+        "children": [{"UIRect": {"anchor": "FillTop"}, "ColumnLayout": {"fit": true},
+                      "children": [{"Label": {"text": "One", "size": 30}}]}]})");
+    EXPECT_THAT(panel->Get<UIRect>()->Size(), IsAt(200, 46));
+    panel->GetInChildren<Label>()->SetText("Mountains tumbling downwards");
+    Frames();
+    EXPECT_THAT(panel->Get<UIRect>()->Size(), IsAt(200, 118));
+}
+
+TEST_F(CanvasTest, TextWrapsThenShrinksAndStaysInside) {
+    auto* label = Add(R"({"UIRect": {"size": [200, 60]}, "Label": {"size": 40}})")->Get<Label>();
+    for (const char* text : {"Hi", "Geschwindigkeitsrekord", "Déjà vu, ¿otra vez? Ещё раз", "a\nb\nc",
+                             "\xff\xc3 broken"}) {
+        label->SetText(text);
+        EXPECT_TRUE(label->Fits()) << text;
+        ASSERT_FALSE(label->GetMesh().vertices.empty());
+        // Each quad has the field's margin around its glyph.
+        const Vec2 limit = Vec2(100, 30) + 40 * Font::FIELD_REACH;
+        for (const UIVertex& vertex : label->GetMesh().vertices) {
+            EXPECT_TRUE(glm::all(glm::lessThan(glm::abs(Vec2(vertex.position)), limit))) << text;
+        }
+    }
+    label->SetText(std::string(400, 'W'));
+    EXPECT_FALSE(label->Fits());
+    EXPECT_EQ(ToUpperUtf8("größe été ещё"), "GRÖSSE ÉTÉ ЕЩЁ");
+    EXPECT_THROW(Add(R"({"Icon": {"name": "no-such-icon"}})"), ResourceError);
+}
+
+TEST_F(CanvasTest, FilledImagesCoverTheirShare) {
+    auto* image = Add(R"({"UIRect": {}, "Image": {}})")->Get<Image>();
+    using enum Image::Fill;
+    for (const auto& [fill, amount] : {std::pair(Left, 0.3f), {Clockwise, 0.75f}, {Anticlockwise, 0.125f}}) {
+        image->fill = fill;
+        image->SetFillAmount(amount);
+        EXPECT_NEAR(CoveredArea(image->GetMesh()), amount * 100 * 100, 1);
+    }
+}
+
+TEST_F(CanvasTest, ButtonsWithTheirTextsAndIconsShareOneBatch) {
+    for (int i = 0; i < 5; ++i) {
+        Add(R"({"template": "UI/Button", "overrides": {"Text": {"Label": {"text": "Go"}},
+                "Icon": {"active": true, "Icon": {"name": "play"}}}})");
+    }
+    EXPECT_EQ(canvas->Get<Canvas>()->SubmitOverlay()->list->batches.size(), 1u);
+}
+
+TEST_F(CanvasTest, PointersRespectOrderMasksAndGroups) {
+    SceneObject* below = Add(R"({"UIRect": {"size": 400}, "Button": {}})");
+    SceneObject* mask = Add(R"({"UIRect": {}, "ClipMask": {}, "CanvasGroup": {},
+                                "children": [{"UIRect": {"size": 300}, "Button": {}}]})");
+    Add(R"({"Image": {}})");
+    std::string clicks;
+    const auto low = below->Get<Button>()->onClick.Subscribe([&] { clicks += 'b'; });
+    const auto high = mask->GetInChildren<Button>()->onClick.Subscribe([&] { clicks += 't'; });
+    Click(Vec2(640, 360));
+    Click(Vec2(740, 360));
+    mask->Get<CanvasGroup>()->interactable = false;
+    Click(Vec2(640, 360));
+    mask->Get<CanvasGroup>()->blocksPointer = false;
+    Click(Vec2(640, 360));
+    Finger({640, 360});
+    Finger({10, 10}, false);
+    EXPECT_EQ(clicks, "tbb");
+}
+
+TEST_F(CanvasTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
+    Spawn(R"({"position": [3, 4, 5], "rotation": [0, 90, 0], "Camera": {}})");
+    SceneObject* inView = Spawn(R"({"Canvas": {"mode": "Camera", "planeDistance": 7},
+        "children": [{"UIRect": {"anchor": "TopLeft"}, "Button": {}}]})");
+    SceneObject* sign = Spawn(R"({"position": [13, 4, 5], "rotation": [0, 70, 0], "scale": 0.01,
+        "UIRect": {"size": 200}, "Canvas": {"mode": "World"}, "Button": {}})");
+    Frames();
+    EXPECT_EQ(Canvas::HitTest({95, 625}), inView->Child(0));
+    EXPECT_EQ(Canvas::HitTest({105, 625}), nullptr);
+    EXPECT_EQ(Canvas::HitTest({640, 415}), sign);
+    EXPECT_EQ(Canvas::HitTest({640, 430}), nullptr);
+}
+
+TEST_F(CanvasTest, AButtonMayDestroyItsCanvasFromItsOwnClick) {
+    SceneObject* button = Add(R"({"template": "UI/Button"})");
+    const Handle<SceneObject> watched = canvas;
+    const auto click = button->Get<Button>()->onClick.Subscribe([&] { canvas->Destroy(); });
+    Click(button);
+    Click(Vec2(640, 360));
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(CanvasTest, TogglesAndSlidersReportChanges) {
+    SceneObject* toggle = Add(R"({"template": "UI/Toggle", "UIRect": {"at": [0, 200]},
+                                  "Toggle": {"onValueChanged": "Lamp:SetActive"},
+                                  "children": [{"name": "Lamp", "active": false}]})");
+    Click(toggle);
+    EXPECT_TRUE(toggle->Find("Lamp")->IsActive() && toggle->Find("On")->IsActive());
+    EXPECT_FALSE(toggle->Find("Off")->IsActive());
+
+    SceneObject* slider = Add(R"({"template": "UI/Slider", "Slider": {"max": 99, "wholeNumbers": true}})");
+    std::vector<float> values;
+    const auto change =
+        slider->Get<Slider>()->onValueChanged.Subscribe([&](float value) { values.push_back(value); });
+    for (const float x : {641.0f, 642.0f, 2000.0f}) Finger({x, 360});
+    EXPECT_THAT(values, testing::ElementsAre(50, 99));
+    EXPECT_THAT(CenterOf(slider->Find("Rail/Handle")), IsAt(828, 360));
+}
+
+TEST_F(CanvasTest, ScrollingFlingsSpringsBackAndClicksNoRow) {
+    SceneObject* list = Add(R"({"template": "UI/ScrollView", "overrides": {"Viewport/Content": {
+        "children": [{"UIRect": {"size": 900}, "Button": {"onClick": {"call": "SetActive", "with": false}}}]}}})");
+    auto* view = list->Get<ScrollView>();
+    EXPECT_FLOAT_EQ(view->NormalizedPosition().y, 1);
+    for (float y = 200; y < 500; y += 30) Finger({640, y});
+    Finger({640, 500}, false);
+    const float atRelease = view->NormalizedPosition().y;
+    EXPECT_THAT(atRelease, testing::AllOf(testing::Lt(0.7f), testing::Gt(0.3f)));
+    RunFor(3);
+    EXPECT_NEAR(view->NormalizedPosition().y, 0, 0.002f);
+    EXPECT_TRUE(list->GetInChildren<Button>());
+}
+
+}  // namespace
+}  // namespace kerfu

@@ -1,0 +1,83 @@
+#include <cstdlib>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/input/devices.h"
+#include "engine/render/cube_texture.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/window/window.h"
+#include "support/game_test.h"
+
+namespace kerfu {
+namespace {
+
+constexpr Color32 SKY{90, 160, 250};
+
+/// The engine's parts together, from a scene file to the pixels.
+class ShowcaseTest : public GameTest {
+public:
+    static void Load() {
+        Scenes::Load("UITest/Showcase");
+        RunFor(1);
+        auto cube = std::make_shared<CubeTexture>(1, false);
+        for (auto& face : cube->faces) {
+            face = std::make_shared<Texture>(1, 1);
+            face->SetPixel(0, 0, SKY);
+        }
+        RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
+        RenderSettings::Current().skybox->textures["_Tex"].cube = cube;
+    }
+
+    static std::shared_ptr<Texture> Picture() {
+        EXPECT_TRUE(Engine::Draw());
+        return Graphics::ReadScreen();
+    }
+
+    /// Takes each part away in turn, and sees the picture change.
+    static void ExpectEveryPartToShow() {
+        const auto whole = Picture();
+        EXPECT_EQ(whole->GetPixel(5, 715), SKY);
+        for (const char* path : {"Coin", "Canvas/Button", "Button/Text"}) {
+            SceneObject* part = Scenes::Find(path);
+            part->SetActive(false);
+            EXPECT_FALSE(Picture()->pixels == whole->pixels) << path;
+            part->SetActive(true);
+        }
+        EXPECT_TRUE(Picture()->pixels == whole->pixels);
+        RenderQuality::Current().shadows = RenderQuality::Shadows::None;
+        const auto unshadowed = Picture();
+        EXPECT_FALSE(unshadowed->pixels == whole->pixels);
+        SceneObject* sparks = Scenes::Find("Sparks");
+        sparks->SetActive(false);
+        EXPECT_FALSE(Picture()->pixels == unshadowed->pixels);
+        sparks->SetActive(true);
+    }
+};
+
+TEST_F(ShowcaseTest, DrawsOffScreen) {
+    Load();
+    ExpectEveryPartToShow();
+}
+
+// It moves the real pointer, so it runs only where CI asks for it, on a display of its own.
+TEST_F(ShowcaseTest, DISABLED_DrawsInAWindowAndTakesARealClick) {
+    Window::Open("Showcase", 1280, 720);
+    Devices::Open();
+    Load();
+    ExpectEveryPartToShow();
+    Window::Present();
+
+    ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name Showcase "
+                          "mousemove --window %1 640 636 sleep 0.2 click 1"),
+              0);
+    EXPECT_TRUE(RunUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Devices::Poll();
+        return !Scenes::Find("Sparks");
+    }));
+}
+
+}  // namespace
+}  // namespace kerfu

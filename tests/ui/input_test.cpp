@@ -1,0 +1,194 @@
+#include "engine/input/input.h"
+
+#include <SDL.h>
+
+#include "engine/canvas/controls/scroll_view.h"
+#include "engine/input/devices.h"
+#include "engine/scene/fields.h"
+#include "engine/window/screen.h"
+#include "support/ui_test.h"
+#include "ui/input/gamepad.h"
+#include "ui/input/marlok_standalone_input_module.h"
+#include "ui/input/time_control_button.h"
+#include "ui/screens/popup_dialog.h"
+
+namespace kerfu {
+namespace {
+
+/// Writes a letter for each event.
+struct EventLog : Component, PressHandler, ClickHandler, DragHandler, NavigationHandler {
+    void OnPointerDown(PointerRecord&) override { text += 'd'; }
+    void OnPointerUp(PointerRecord&) override { text += 'u'; }
+    void OnPointerClick(PointerRecord& pointer) override { text += std::to_string(pointer.clickCount); }
+    void OnDrag(PointerRecord&) override { text += '~'; }
+    void OnMove(MoveEvent&) override { text += 'm'; }
+
+    std::string text;
+};
+KERFU_COMPONENT(EventLog);
+
+class InputTest : public UITest {
+public:
+    std::string& AddLog() { return Add(R"({"Image": {"blocksPointer": true}, "EventLog": {}})")->Get<EventLog>()->text; }
+
+    static void Lean(PadAxis axis, float value, int frames = 1) {
+        Input::Feed(PadAxisEvent{axis, value});
+        Frames(frames);
+    }
+
+    static std::string Selected() {
+        return Gamepad::GetCurrentlySelected() ? Gamepad::GetCurrentlySelected()->Name() : "";
+    }
+};
+
+TEST_F(InputTest, TheMouseClicksOnceAndSteeringPressesNothing) {
+    std::string& log = AddLog();
+    Click(Vec2(100, 100));
+    Click(Vec2(100, 100));
+    Press(Key::LeftArrow);
+    Press(Key::Space);
+    EXPECT_EQ(log, "du1du2");
+}
+
+TEST_F(InputTest, ADenseScreenNeedsALongerDrag) {
+    Screen::dpi = 480;
+    std::string& log = AddLog();
+    for (const float x : {100.0f, 125.0f}) Finger({x, 100});
+    EXPECT_EQ(log, "d");
+    Finger({135, 100});
+    EXPECT_EQ(log, "d~");
+}
+
+TEST_F(InputTest, TheTouchModulePressesEveryFrameAndScrollsByElement) {
+    Spawn(R"({"EventSystem": {}, "MarlokTouchInputModule": {}})");
+    auto* view = Add(R"({"template": "UI/ScrollView", "overrides": {"Viewport/Content": {
+        "ScrollElement": {}, "children": [{"UIRect": {"size": 900}}]}}})")->Get<ScrollView>();
+    std::string& log = AddLog();
+    for (const float y : {100.0f, 190.0f, 280.0f}) Finger({100, y});
+    EXPECT_NEAR(view->NormalizedPosition().y, 0.75f, 0.001f);
+    Finger({100, 292}, false);
+    EXPECT_EQ(log, "ddddu1");
+    EXPECT_NEAR(view->velocity.y, 120, 5);
+}
+
+TEST_F(InputTest, AHeldTimeButtonIsReleasedWhenHidden) {
+    SceneObject* button = Add(R"({"template": "UI/IconButton", "TimeControlButton": {}})");
+    int releases = 0;
+    const auto counting = TimeControlButton::onSlowButtonUp.Subscribe([&] { ++releases; });
+    Finger(CenterOf(button));
+    button->SetActive(false);
+    Finger(CenterOf(button), false);
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(InputTest, AHeldDirectionRepeatsAfterAPause) {
+    Gamepad::instance->SetEnabled(false);
+    std::string& log = AddLog();
+    EventSystem::Current()->SetSelected(canvas->Child(0));
+    Input::Feed(KeyEvent{Key::RightArrow, true});
+    RunFor(0.48f);
+    EXPECT_EQ(log, "m");
+    RunFor(0.2f);
+    EXPECT_EQ(log, "mmm");
+}
+
+TEST_F(InputTest, AxesSumOutsideTheirDeadZone) {
+    Gamepad::instance->SetEnabled(false);
+    auto* module = Scenes::FindFirst<MarlokStandaloneInputModule>();
+    module->axes = {{{"X axis", "Y axis", true}, {"5th axis"}}};
+    Lean(PadAxis::LeftY, 0.9f);
+    for (const auto& [first, second, x] : {std::tuple(0.2f, 0.1f, 0), {0.3f, -0.3f, 0}, {0.3f, -0.2f, 1}}) {
+        Lean(PadAxis::LeftX, first);
+        Lean(PadAxis::DPadX, second);
+        EXPECT_THAT(module->GetRawMoveVector(), IsAt(x, -1));
+    }
+}
+
+TEST_F(InputTest, ARemoteNavigatesByKeysAndTheListFollows) {
+    Input::SetJoystickNames({"AMAZON Fire TV Remote"});
+    auto* view = Add(R"({"template": "UI/ScrollView", "overrides": {"Viewport/Content": {"children": [
+        {"name": "A", "UIRect": {"size": 300}, "Button": {}},
+        {"name": "B", "UIRect": {"size": 200}, "Button": {"interactable": false}},
+        {"name": "C", "UIRect": {"size": 200}, "Button": {}}]}}})")->Get<ScrollView>();
+    Press(Key::UpArrow);
+    EXPECT_EQ(Selected(), "A");
+    Press(Key::DownArrow);
+    RunFor(1);
+    EXPECT_EQ(Selected(), "C");
+    EXPECT_LT(view->NormalizedPosition().y, 0.05f);
+}
+
+TEST_F(InputTest, APadScrollsAndEntersTheHiddenSequence) {
+    Input::SetJoystickNames({"Pad"});
+    auto* view = Add(R"({"UIRect": {}, "MarlokScrollRect": {"content": "Content", "movement": "Clamped"},
+        "children": [{"name": "Content", "UIRect": {"anchor": "Top", "size": 1100}}]})")->Get<ScrollView>();
+    Lean(PadAxis::LeftY, 1, 10);
+    EXPECT_NEAR(view->NormalizedPosition().y, 1 - 0.175f, 0.001f);
+    Lean(PadAxis::LeftY, 0);
+
+    Gamepad::bListenForMarlokSecretCode = true;
+    int heard = 0;
+    const auto listening = Gamepad::OnMarlokSecretCodeCode.Subscribe([&] { ++heard; });
+    for (const char step : std::string_view("ldu" "ldruurdl")) {
+        const PadAxis axis = step == 'l' || step == 'r' ? PadAxis::DPadX : PadAxis::DPadY;
+        Lean(axis, step == 'l' || step == 'u' ? -1 : 1, 2);
+        Lean(axis, 0, 2);
+    }
+    EXPECT_EQ(heard, 1);
+}
+
+class VirtualPadTest : public InputTest {
+public:
+    VirtualPadTest() {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        Devices::Open();
+        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+        pad = SDL_JoystickOpen(index);
+        Devices::Poll();
+    }
+
+    void Tap(SDL_GameControllerButton button) {
+        for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(pad, button, state);
+            Devices::Poll();
+            RunFor(0.3f);
+        }
+    }
+
+    int index;
+    SDL_Joystick* pad;
+};
+
+TEST_F(VirtualPadTest, APadAloneWorksAMenuAndHandsBackToTheMouse) {
+    SceneObject* page = Add(R"({"children": [
+        {"name": "Play", "template": "UI/MainButton"},
+        {"name": "Ask", "template": "UI/Button", "UIRect": {"at": [500, 0]}, "Button": {"onClick": "../Dialog:Show"}},
+        {"template": "UI/Dialog"}]})");
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(Selected(), "Play");
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(Selected(), "Ask");
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Selected(), "Option0");
+    for (int i = 0; i < 4; ++i) Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(Selected(), "Option2");
+    Tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(PopupDialog::AnInstanceIsActive());
+    EXPECT_NE(Selected(), "");
+
+    Click(page->Find("Ask"));
+    EXPECT_TRUE(PopupDialog::AnInstanceIsActive());
+    EXPECT_FALSE(Gamepad::UsingGamepad());
+    EXPECT_EQ(Selected(), "");
+
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_TRUE(Gamepad::UsingGamepad());
+    SDL_JoystickDetachVirtual(index);
+    Devices::Poll();
+    Frames();
+    EXPECT_FALSE(Gamepad::UsingGamepad());
+}
+
+}  // namespace
+}  // namespace kerfu
