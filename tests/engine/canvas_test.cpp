@@ -54,7 +54,8 @@ TEST_F(CanvasTest, RowsShareRoomAndCloseGaps) {
 }
 
 TEST_F(CanvasTest, NestedColumnsGrowWithTheirTextInOneFrame) {
-    SceneObject* panel = Add(R"({"UIRect": {"size": 200}, "ColumnLayout": {"fit": true, "padding": 5},
+    SceneObject* panel =
+        Add(R"({"UIRect": {"size": 200}, "ColumnLayout": {"fit": true, "padding": 5},
         "children": [{"UIRect": {"anchor": "FillTop"}, "ColumnLayout": {"fit": true},
                       "children": [{"Label": {"text": "One", "size": 30}}]}]})");
     EXPECT_THAT(panel->Get<UIRect>()->Size(), IsAt(200, 46));
@@ -65,8 +66,8 @@ TEST_F(CanvasTest, NestedColumnsGrowWithTheirTextInOneFrame) {
 
 TEST_F(CanvasTest, TextWrapsThenShrinksAndStaysInside) {
     auto* label = Add(R"({"UIRect": {"size": [200, 60]}, "Label": {"size": 40}})")->Get<Label>();
-    for (const char* text : {"Hi", "Geschwindigkeitsrekord", "Déjà vu, ¿otra vez? Ещё раз", "a\nb\nc",
-                             "\xff\xc3 broken"}) {
+    for (const char* text : {"Hi", "Geschwindigkeitsrekord", "Déjà vu, ¿otra vez? Ещё раз",
+                             "a\nb\nc", "\xff\xc3 broken"}) {
         label->SetText(text);
         EXPECT_TRUE(label->Fits()) << text;
         ASSERT_FALSE(label->GetMesh().vertices.empty());
@@ -85,7 +86,8 @@ TEST_F(CanvasTest, TextWrapsThenShrinksAndStaysInside) {
 TEST_F(CanvasTest, FilledImagesCoverTheirShare) {
     auto* image = Add(R"({"UIRect": {}, "Image": {}})")->Get<Image>();
     using enum Image::Fill;
-    for (const auto& [fill, amount] : {std::pair(Left, 0.3f), {Clockwise, 0.75f}, {Anticlockwise, 0.125f}}) {
+    for (const auto& [fill, amount] :
+         {std::pair(Left, 0.3f), {Clockwise, 0.75f}, {Anticlockwise, 0.125f}}) {
         image->fill = fill;
         image->SetFillAmount(amount);
         EXPECT_NEAR(CoveredArea(image->GetMesh()), amount * 100 * 100, 1);
@@ -149,10 +151,11 @@ TEST_F(CanvasTest, TogglesAndSlidersReportChanges) {
     EXPECT_TRUE(toggle->Find("Lamp")->IsActive() && toggle->Find("On")->IsActive());
     EXPECT_FALSE(toggle->Find("Off")->IsActive());
 
-    SceneObject* slider = Add(R"({"template": "UI/Slider", "Slider": {"max": 99, "wholeNumbers": true}})");
+    SceneObject* slider =
+        Add(R"({"template": "UI/Slider", "Slider": {"max": 99, "wholeNumbers": true}})");
     std::vector<float> values;
-    const auto change =
-        slider->Get<Slider>()->onValueChanged.Subscribe([&](float value) { values.push_back(value); });
+    const auto change = slider->Get<Slider>()->onValueChanged.Subscribe(
+        [&](float value) { values.push_back(value); });
     for (const float x : {641.0f, 642.0f, 2000.0f}) Finger({x, 360});
     EXPECT_THAT(values, testing::ElementsAre(50, 99));
     EXPECT_THAT(CenterOf(slider->Find("Rail/Handle")), IsAt(828, 360));

@@ -69,14 +69,18 @@ TEST_F(ShowcaseTest, DISABLED_DrawsInAWindowAndTakesARealClick) {
     ExpectEveryPartToShow();
     Window::Present();
 
-    ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name Showcase "
-                          "mousemove --window %1 640 636 sleep 0.2 click 1"),
-              0);
-    EXPECT_TRUE(RunUntil([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Devices::Poll();
-        return !Scenes::Find("Sparks");
-    }));
+    // The click must come after the window has taken in its focus, or it only counts as focusing.
+    for (const char* action :
+         {"search --sync --onlyvisible --name Showcase mousemove --window %1 640 636", "click 1"}) {
+        EXPECT_TRUE(Scenes::Find("Sparks"));
+        ASSERT_EQ(std::system((std::string("xdotool ") + action).c_str()), 0);
+        for (int frame = 0; frame < 60; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Devices::Poll();
+            Frames();
+        }
+    }
+    EXPECT_FALSE(Scenes::Find("Sparks"));
 }
 
 }  // namespace

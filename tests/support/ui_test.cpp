@@ -1,6 +1,7 @@
 #include "support/ui_test.h"
 
 #include "core/brasken_global.h"
+#include "core/game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/canvas/canvas.h"
@@ -10,6 +11,7 @@ namespace kerfu {
 
 UITest::UITest() {
     Resources::AddRoot(profile.Path() / "resources");
+    GameManager::LoadGameData();
     BraskenGlobal::Create();
     Spawn(R"({"template": "UI/EventSystem"})");
     canvas = Spawn(R"({"template": "UI/Canvas"})");

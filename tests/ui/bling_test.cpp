@@ -53,8 +53,9 @@ TEST_F(BlingTest, TheMeshBlingerCompletesOncePerBurst) {
     EXPECT_TRUE(std::isfinite(renderer->GetMesh().vertices[0].position.x));
     RunFor(2);
     EXPECT_EQ(completions, 1);
-    UIBlinger::Bling(30, "coin", {}, {900, 600}, [this] { ++completions; },
-                     BlingParams{.maxEmissionDuration = 10 * FRAME_SECONDS});
+    UIBlinger::Bling(
+        30, "coin", {}, {900, 600}, [this] { ++completions; },
+        BlingParams{.maxEmissionDuration = 10 * FRAME_SECONDS});
     RunFor(2);
     EXPECT_EQ(completions, 11);
 }

@@ -23,18 +23,20 @@ public:
 TEST_F(GraphicsTest, ShapesCoverWhatTheyShould) {
     const float disc = PI * 50 * 50;
     const float corners = (4 - PI) * 20 * 20;
-    for (const auto& [shape, area] : std::vector<std::pair<std::string, float>>{
-             {R"("UICircle": {"fillAmount": 0.25})", disc / 4},
-             {R"("UICircle": {"fillAmount": 0})", 0},
-             {R"("UICircle": {"shapeFillMode": "Border"})", disc * 0.75f},
-             {R"("UIRoundedRect": {})", 20000},
-             {R"("UIRoundedRect": {"cornerRadii": 20})", 20000 - corners},
-             {R"("UIRoundedRect": {"cornerRadii": 50, "shapeFillMode": "Border", "borderSize": 25})",
-              disc * 0.75f + 5000},
-             {R"("CurveImage": {"xSegments": 4, "curveTop": "linear", )" + star + "}", 10000},
-             {R"("CurveImage": {"xSegments": 0, )" + star + "}", 0},
-             {R"("SdfImage": {"preserveAspect": true, )" + star + "}", 10000}}) {
-        EXPECT_NEAR(CoveredArea(MeshOf(R"("UIRect": {"size": [200, 100]}, )" + shape)), area, area / 100)
+    for (
+        const auto& [shape, area] : std::vector<std::pair<std::string, float>>{
+            {R"("UICircle": {"fillAmount": 0.25})", disc / 4},
+            {R"("UICircle": {"fillAmount": 0})", 0},
+            {R"("UICircle": {"shapeFillMode": "Border"})", disc * 0.75f},
+            {R"("UIRoundedRect": {})", 20000},
+            {R"("UIRoundedRect": {"cornerRadii": 20})", 20000 - corners},
+            {R"("UIRoundedRect": {"cornerRadii": 50, "shapeFillMode": "Border", "borderSize": 25})",
+             disc * 0.75f + 5000},
+            {R"("CurveImage": {"xSegments": 4, "curveTop": "linear", )" + star + "}", 10000},
+            {R"("CurveImage": {"xSegments": 0, )" + star + "}", 0},
+            {R"("SdfImage": {"preserveAspect": true, )" + star + "}", 10000}}) {
+        EXPECT_NEAR(CoveredArea(MeshOf(R"("UIRect": {"size": [200, 100]}, )" + shape)), area,
+                    area / 100)
             << shape;
     }
 }
@@ -48,7 +50,8 @@ TEST_F(GraphicsTest, RoundedCornersStayInsideWhateverThePivot) {
 
 TEST_F(GraphicsTest, TheFieldImageFillsItsStreams) {
     const std::string image = R"("UIRect": {"size": [300, 400]}, "SdfImage": {)" + star;
-    const UIMesh& plain = MeshOf(image + R"(, "shadowOffset": [0, 0.000001], "colors": ["black"]})");
+    const UIMesh& plain =
+        MeshOf(image + R"(, "shadowOffset": [0, 0.000001], "colors": ["black"]})");
     ASSERT_EQ(plain.Count(), 4u);
     EXPECT_THAT(plain.vertices[0].uv1, IsAt(0.455f, 0.545f));
     EXPECT_EQ(plain.vertices[0].tangent, Vec4(1, 0, 0, -1));
@@ -65,7 +68,8 @@ TEST_F(GraphicsTest, TheFieldImageFillsItsStreams) {
 
 TEST_F(GraphicsTest, NothingOfZeroSizeOrDurationMakesANaN) {
     for (const std::string& members : std::vector<std::string>{
-             R"("SdfImage": {"outlineScale": 1, "shadowOffset": 1, "preserveAspect": true, )" + star + "}",
+             R"("SdfImage": {"outlineScale": 1, "shadowOffset": 1, "preserveAspect": true, )" +
+                 star + "}",
              R"("UICircle": {"resolution": 0})", R"("UIRoundedRect": {"cornerRadii": 5})",
              R"("Box": {"outline": 2, "shadow": 2})", R"("Label": {"text": "A b"})",
              R"("Image": {}, "ImageColourCycle": {"duration": 0})",
@@ -84,7 +88,8 @@ TEST_F(GraphicsTest, NothingOfZeroSizeOrDurationMakesANaN) {
 }
 
 TEST_F(GraphicsTest, BarsPlaceTheirParts) {
-    SceneObject* bar = Add(R"({"UIRect": {"size": [300, 40]}, "UICappedBar": {"cap2": "Cap", "fill": "Fill"},
+    SceneObject* bar =
+        Add(R"({"UIRect": {"size": [300, 40]}, "UICappedBar": {"cap2": "Cap", "fill": "Fill"},
         "children": [{"name": "Cap", "UIRect": {}}, {"name": "Fill", "UIRect": {}},
                      {"name": "Progress", "UIProgressBar": {"reverse": true, "value": 0.3}}]})");
     EXPECT_THAT(bar->Find<UIRect>("Fill")->Size(), IsAt(260, 40));
@@ -94,7 +99,8 @@ TEST_F(GraphicsTest, BarsPlaceTheirParts) {
 }
 
 TEST_F(GraphicsTest, ColoursReachTheirGraphics) {
-    SceneObject* object = Add(R"({"Image": {}, "UIShadow": {}, "UIPaletteGraphic": {"key": "UI.Reward"},
+    SceneObject* object =
+        Add(R"({"Image": {}, "UIShadow": {}, "UIPaletteGraphic": {"key": "UI.Reward"},
                                   "UIColorGroup": {"elements": [".", null], "shadows": "."}})");
     auto* image = object->Get<Graphic>();
     Frames();
@@ -115,18 +121,21 @@ KERFU_COMPONENT(IconTextureLoader);
 
 TEST_F(GraphicsTest, LoadersShowOnlyWhatTheyFind) {
     const auto load = [&](std::string_view name) {
-        return Add(fmt::format(R"({{"name": "{}", "Image": {{}}, "BaseAsyncResourceImageLoader": {{}}}})", name));
+        return Add(fmt::format(
+            R"({{"name": "{}", "Image": {{}}, "BaseAsyncResourceImageLoader": {{}}}})", name));
     };
     SceneObject* found = load("Images/Icons/Coin.png");
     SceneObject* missing = load("Nothing.png");
     SceneObject* noPicture = load("palette.json");
     SceneObject* gone = load("Images/Icons/Star.png");
-    auto* renderer = Spawn(R"({"name": "Doll", "MeshRenderer": {}, "IconTextureLoader": {}})")->Get<MeshRenderer>();
+    auto* renderer = Spawn(R"({"name": "Doll", "MeshRenderer": {}, "IconTextureLoader": {}})")
+                         ->Get<MeshRenderer>();
     gone->Destroy();
     Frames(10);
     EXPECT_TRUE(found->Get<Image>()->IsEnabled() && found->Get<Image>()->GetSprite());
     EXPECT_FALSE(missing->Get<Image>()->IsEnabled() || noPicture->Get<Image>()->IsEnabled());
-    EXPECT_TRUE(renderer->IsEnabled() && renderer->SharedMaterial()->textures.at("_MainTex").texture);
+    EXPECT_TRUE(renderer->IsEnabled() &&
+                renderer->SharedMaterial()->textures.at("_MainTex").texture);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ namespace {
 struct EventLog : Component, PressHandler, ClickHandler, DragHandler, NavigationHandler {
     void OnPointerDown(PointerRecord&) override { text += 'd'; }
     void OnPointerUp(PointerRecord&) override { text += 'u'; }
-    void OnPointerClick(PointerRecord& pointer) override { text += std::to_string(pointer.clickCount); }
+    void OnPointerClick(PointerRecord& pointer) override {
+        text += std::to_string(pointer.clickCount);
+    }
     void OnDrag(PointerRecord&) override { text += '~'; }
     void OnMove(MoveEvent&) override { text += 'm'; }
 
@@ -29,7 +31,9 @@ KERFU_COMPONENT(EventLog);
 
 class InputTest : public UITest {
 public:
-    std::string& AddLog() { return Add(R"({"Image": {"blocksPointer": true}, "EventLog": {}})")->Get<EventLog>()->text; }
+    std::string& AddLog() {
+        return Add(R"({"Image": {"blocksPointer": true}, "EventLog": {}})")->Get<EventLog>()->text;
+    }
 
     static void Lean(PadAxis axis, float value, int frames = 1) {
         Input::Feed(PadAxisEvent{axis, value});
@@ -62,7 +66,8 @@ TEST_F(InputTest, ADenseScreenNeedsALongerDrag) {
 TEST_F(InputTest, TheTouchModulePressesEveryFrameAndScrollsByElement) {
     Spawn(R"({"EventSystem": {}, "MarlokTouchInputModule": {}})");
     auto* view = Add(R"({"template": "UI/ScrollView", "overrides": {"Viewport/Content": {
-        "ScrollElement": {}, "children": [{"UIRect": {"size": 900}}]}}})")->Get<ScrollView>();
+        "ScrollElement": {}, "children": [{"UIRect": {"size": 900}}]}}})")
+                     ->Get<ScrollView>();
     std::string& log = AddLog();
     for (const float y : {100.0f, 190.0f, 280.0f}) Finger({100, y});
     EXPECT_NEAR(view->NormalizedPosition().y, 0.75f, 0.001f);
@@ -97,7 +102,8 @@ TEST_F(InputTest, AxesSumOutsideTheirDeadZone) {
     auto* module = Scenes::FindFirst<MarlokStandaloneInputModule>();
     module->axes = {{{"X axis", "Y axis", true}, {"5th axis"}}};
     Lean(PadAxis::LeftY, 0.9f);
-    for (const auto& [first, second, x] : {std::tuple(0.2f, 0.1f, 0), {0.3f, -0.3f, 0}, {0.3f, -0.2f, 1}}) {
+    for (const auto& [first, second, x] :
+         {std::tuple(0.2f, 0.1f, 0), {0.3f, -0.3f, 0}, {0.3f, -0.2f, 1}}) {
         Lean(PadAxis::LeftX, first);
         Lean(PadAxis::DPadX, second);
         EXPECT_THAT(module->GetRawMoveVector(), IsAt(x, -1));
@@ -106,10 +112,12 @@ TEST_F(InputTest, AxesSumOutsideTheirDeadZone) {
 
 TEST_F(InputTest, ARemoteNavigatesByKeysAndTheListFollows) {
     Input::SetJoystickNames({"AMAZON Fire TV Remote"});
-    auto* view = Add(R"({"template": "UI/ScrollView", "overrides": {"Viewport/Content": {"children": [
+    auto* view =
+        Add(R"({"template": "UI/ScrollView", "overrides": {"Viewport/Content": {"children": [
         {"name": "A", "UIRect": {"size": 300}, "Button": {}},
         {"name": "B", "UIRect": {"size": 200}, "Button": {"interactable": false}},
-        {"name": "C", "UIRect": {"size": 200}, "Button": {}}]}}})")->Get<ScrollView>();
+        {"name": "C", "UIRect": {"size": 200}, "Button": {}}]}}})")
+            ->Get<ScrollView>();
     Press(Key::UpArrow);
     EXPECT_EQ(Selected(), "A");
     Press(Key::DownArrow);
@@ -120,8 +128,10 @@ TEST_F(InputTest, ARemoteNavigatesByKeysAndTheListFollows) {
 
 TEST_F(InputTest, APadScrollsAndEntersTheHiddenSequence) {
     Input::SetJoystickNames({"Pad"});
-    auto* view = Add(R"({"UIRect": {}, "MarlokScrollRect": {"content": "Content", "movement": "Clamped"},
-        "children": [{"name": "Content", "UIRect": {"anchor": "Top", "size": 1100}}]})")->Get<ScrollView>();
+    auto* view =
+        Add(R"({"UIRect": {}, "MarlokScrollRect": {"content": "Content", "movement": "Clamped"},
+        "children": [{"name": "Content", "UIRect": {"anchor": "Top", "size": 1100}}]})")
+            ->Get<ScrollView>();
     Lean(PadAxis::LeftY, 1, 10);
     EXPECT_NEAR(view->NormalizedPosition().y, 1 - 0.175f, 0.001f);
     Lean(PadAxis::LeftY, 0);
@@ -129,7 +139,8 @@ TEST_F(InputTest, APadScrollsAndEntersTheHiddenSequence) {
     Gamepad::bListenForMarlokSecretCode = true;
     int heard = 0;
     const auto listening = Gamepad::OnMarlokSecretCodeCode.Subscribe([&] { ++heard; });
-    for (const char step : std::string_view("ldu" "ldruurdl")) {
+    for (const char step : std::string_view("ldu"
+                                            "ldruurdl")) {
         const PadAxis axis = step == 'l' || step == 'r' ? PadAxis::DPadX : PadAxis::DPadY;
         Lean(axis, step == 'l' || step == 'u' ? -1 : 1, 2);
         Lean(axis, 0, 2);
@@ -175,7 +186,7 @@ TEST_F(VirtualPadTest, APadAloneWorksAMenuAndHandsBackToTheMouse) {
     EXPECT_EQ(Selected(), "Option2");
     Tap(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(PopupDialog::AnInstanceIsActive());
-    EXPECT_NE(Selected(), "");
+    EXPECT_EQ(Selected(), "Ask");
 
     Click(page->Find("Ask"));
     EXPECT_TRUE(PopupDialog::AnInstanceIsActive());

@@ -13,8 +13,11 @@ namespace {
 using LayoutTest = UITest;
 
 TEST(CanvasScaler, StepsWithTheScreensArea) {
-    for (const auto& [screen, scale] : {std::pair(Vec2(1920, 1080), 1.5f), {{2400, 1080}, 1.75f},
-                                        {{1600, 720}, 1}, {{960, 540}, 0.75f}, {{1024, 768}, 0.875f}}) {
+    for (const auto& [screen, scale] : {std::pair(Vec2(1920, 1080), 1.5f),
+                                        {{2400, 1080}, 1.75f},
+                                        {{1600, 720}, 1},
+                                        {{960, 540}, 0.75f},
+                                        {{1024, 768}, 0.875f}}) {
         EXPECT_EQ(MarlokCanvasScaler::ScaleFor(screen, {1280, 720}), scale);
     }
     EXPECT_EQ(MarlokCanvasScaler::ScaleFor({1280, 720}, {}), 1);
@@ -23,7 +26,8 @@ TEST(CanvasScaler, StepsWithTheScreensArea) {
 TEST_F(LayoutTest, MarginsFollowTheSafeAreaAndTheBannerWithoutAddingUp) {
     Screen::SetSize(1920, 1080);
     Screen::unsafeMargins = {30, 0, 0, 90};
-    SceneObject* root = Spawn(R"({"template": "UI/Canvas", "DeviceMargin": {"background": "Band"}, "children": [
+    SceneObject* root =
+        Spawn(R"({"template": "UI/Canvas", "DeviceMargin": {"background": "Band"}, "children": [
         {"name": "Band", "UIRect": {"anchor": "Fill"}}, {"name": "Page", "template": "UI/Screen"},
         {"name": "Corner", "UIRect": {"anchor": "BottomLeft"},
          "DeviceMarginElement": {"constraints": "Horizontal"}}]})");
@@ -63,8 +67,9 @@ TEST_F(LayoutTest, ConvertsBetweenWorldCanvasAndScreen) {
     Frames();
     EXPECT_EQ(RectTransformExtension::GetScreenRect(*corner->Get<UIRect>(), *canvas->Get<Canvas>()),
               (Rect{15, 30, 150, 150}));
-    EXPECT_THAT(RectTransformExtension::WorldToCanvasPosition(*canvas->Get<UIRect>(), *camera, {5, 5, 10}),
-                IsAt(180, 180));
+    EXPECT_THAT(
+        RectTransformExtension::WorldToCanvasPosition(*canvas->Get<UIRect>(), *camera, {5, 5, 10}),
+        IsAt(180, 180));
     corner->Get<AspectRatioScaler>()->OnUpdate();
     EXPECT_THAT(corner->LocalScale(), IsAt(1.445f, 1.445f));
 }

@@ -28,7 +28,8 @@ public:
                 .onClose = Logs("close")};
     }
 
-    MarlokMessages::NotificationPtr Post(const std::string& id, Priority priority = Priority::Normal) {
+    MarlokMessages::NotificationPtr Post(const std::string& id,
+                                         Priority priority = Priority::Normal) {
         auto note = std::make_shared<MarlokMessages::Notification>();
         note->id = note->title = id;
         note->priority = priority;
@@ -88,7 +89,8 @@ TEST_F(MessagesTest, TheDynamicDialogCountsItsOptionsFromZero) {
     SceneObject* object = Add(R"({"template": "UI/Dialog"})");
     DynamicDialog dialog(object);
     dialog.Show("", "Wait", {}, {});
-    EXPECT_FALSE(object->Find("Dialog/Header")->IsActive() || object->Find("Dialog/Options")->IsActive());
+    EXPECT_FALSE(object->Find("Dialog/Header")->IsActive() ||
+                 object->Find("Dialog/Options")->IsActive());
 
     dialog.Show(TwoButtons(), [&](int result) { log += std::to_string(result) + " "; });
     RunFor(0.5f);
@@ -111,7 +113,8 @@ TEST_F(MessagesTest, APackagedAddressCannotLeaveTheResources) {
 }
 
 TEST_F(MessagesTest, TheRegistryReplacesSilentlyAndSortsStably) {
-    const auto added = MarlokMessages::notificationAdded.Subscribe([&](auto note) { log += note->id; });
+    const auto added =
+        MarlokMessages::notificationAdded.Subscribe([&](auto note) { log += note->id; });
     Post("a", Priority::Low);
     Post("b", Priority::VeryHigh);
     Post("c");

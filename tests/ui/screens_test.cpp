@@ -26,16 +26,22 @@ class ScreensTest : public UITest {
 public:
     ScreensTest() {
         std::string screens;
-        for (const char* name : {"Intro", "Game", "Splash", "Replay", "GameOver", "Pause", "Screenshot"}) {
-            screens += fmt::format(R"({{"name": "{}Screen", "template": "UI/Screen", "ReturningScreen": {{}}}},)", name);
+        for (const char* name :
+             {"Intro", "Game", "Splash", "Replay", "GameOver", "Pause", "Screenshot"}) {
+            screens += fmt::format(
+                R"({{"name": "{}Screen", "template": "UI/Screen", "ReturningScreen": {{}}}},)",
+                name);
         }
         canvas = Spawn(R"({"template": "UI/Canvas", "GameScreenManager": {}, "children": [
-            {"name": "HudManager", "children": [)" + screens + R"({}]}, {"template": "UI/Fader"}]})");
+            {"name": "HudManager", "children": [)" +
+                       screens + R"({}]}, {"template": "UI/Fader"}]})");
         manager = GameScreenManager::instance;
         RunFor(0.5f);
     }
 
-    bool Shows(Screen screen) const { return manager->GetScreenInstance(screen)->Object()->IsActive(); }
+    bool Shows(Screen screen) const {
+        return manager->GetScreenInstance(screen)->Object()->IsActive();
+    }
     PopupDialog* AddPopup() { return Add(R"({"template": "UI/Dialog"})")->Get<PopupDialog>(); }
     auto Record() {
         return [this](int result) { results.push_back(result); };

@@ -22,9 +22,14 @@ TEST_F(TranslationTest, ChoosesAValidLanguageOrEnglish) {
     EXPECT_EQ(Translation::ChooseLanguage("pt_BR"), "en");
 
     AddResource("ValidLanguages.txt", "en,pt-PT,zh-CN,zh-TW,no,nl, fr");
-    for (const auto& [system, code] :
-         {std::pair("pt_BR", "pt-PT"), {"nl", "en"}, {"zh", "en"}, {"zh_CN", "zh-CN"},
-          {"zh_TW", "zh-TW"}, {"nb_NO", "no"}, {"fr", "en"}, {"", "en"}}) {
+    for (const auto& [system, code] : {std::pair("pt_BR", "pt-PT"),
+                                       {"nl", "en"},
+                                       {"zh", "en"},
+                                       {"zh_CN", "zh-CN"},
+                                       {"zh_TW", "zh-TW"},
+                                       {"nb_NO", "no"},
+                                       {"fr", "en"},
+                                       {"", "en"}}) {
         EXPECT_EQ(Translation::ChooseLanguage(system), code) << system;
     }
 }
@@ -86,8 +91,10 @@ TEST_F(TranslationTest, APatchChangesALiveLabelOnce) {
 TEST(CompositeFormat, FillsItemsAndLeavesNonsenseAlone) {
     const FormatArgument arguments[] = {"é", 7, -1234567.891, -0.2};
     for (const auto& [pattern, text] :
-         {std::pair("{1}{0}{{{1:00}}}", "7é{07}"), {"{2:N0} {2:F2}", "-1,234,568 -1234567.89"},
-          {"{0,3}|{1,-2}|{1:D3}", "  é|7 |007"}, {"{3:F0} {3} {3:0.##}", "0 -0.2 -0.2"},
+         {std::pair("{1}{0}{{{1:00}}}", "7é{07}"),
+          {"{2:N0} {2:F2}", "-1,234,568 -1234567.89"},
+          {"{0,3}|{1,-2}|{1:D3}", "  é|7 |007"},
+          {"{3:F0} {3} {3:0.##}", "0 -0.2 -0.2"},
           {"{9} {-1} {x} {} {1:Q} {1,9999999} } {1", "{9} {-1} {x} {} {1:Q} {1,9999999} } {1"}}) {
         EXPECT_EQ(CompositeFormat(pattern, arguments), text);
     }
@@ -101,7 +108,8 @@ std::set<std::string> KeysNamedIn(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string text = entry.is_regular_file() ? ReadTextFile(entry).value() : "";
         if (text.find("Translation") == text.npos && text.find("t9n:") == text.npos) continue;
-        for (std::sregex_iterator match(text.begin(), text.end(), use), end; match != end; ++match) {
+        for (std::sregex_iterator match(text.begin(), text.end(), use), end; match != end;
+             ++match) {
             keys.insert((*match)[1]);
         }
     }

@@ -57,7 +57,8 @@ TEST_F(TweensTest, ACallbackMayStopOrDestroyTheTweensThatComeNext) {
 }
 
 TEST_F(TweensTest, ASetShowsAndHidesWithOneCompletionEach) {
-    SceneObject* object = Add(R"({"CanvasGroup": {}, "TweenSet": {"tweens": ".", "disableOnHide": true},
+    SceneObject* object =
+        Add(R"({"CanvasGroup": {}, "TweenSet": {"tweens": ".", "disableOnHide": true},
         "TweenGroupAlpha": {"from": 0, "duration": 0.2}, "TweenScale": {"from": 0, "duration": 0.4},
         "TweenRotation": {"mode": "Loop"}})");
     auto* set = object->Get<TweenSet>();
@@ -98,7 +99,8 @@ TEST_F(TweensTest, KindsWriteTheirProperties) {
     EXPECT_EQ(object->LocalPosition().z, 2);
     EXPECT_EQ(object->Get<LayoutElement>()->priority, 2);
     const Vec3 halfway = (Mesh::LoadResource("Models/Boulder")->positions[0] +
-                          Mesh::LoadResource("Models/Star")->positions[0]) / 2.0f;
+                          Mesh::LoadResource("Models/Star")->positions[0]) /
+                         2.0f;
     EXPECT_THAT(object->Get<MeshRenderer>()->mesh->positions[0], IsAt(halfway.x, halfway.y));
 }
 

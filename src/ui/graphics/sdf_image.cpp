@@ -64,8 +64,8 @@ void SdfImage::PopulateMesh(UIMesh& mesh) {
     if (UsingGradient()) mesh.indices = {0, 2, 1, 0, 3, 2, 0, 4, 3, 0, 1, 4};
 
     const Canvas* canvas = FindCanvas();
-    const float diagonal =
-        glm::length(area.Size()) * (canvas ? canvas->ScaleFactor() : 1) * antiAliasScale;
+    pixelsPerUnit = (canvas ? canvas->ScaleFactor() : 1) * antiAliasScale;
+    const float diagonal = glm::length(area.Size()) * pixelsPerUnit;
     const Vec4& padding = sprite->padding;
     const Vec2 pixels = sprite->Size() - Vec2(padding.x + padding.z, padding.y + padding.w);
     const float band =
@@ -102,7 +102,8 @@ void SdfImage::Draw(CanvasPainter& painter) {
     const auto drawLayer = [&](auto restyle) {
         layer = GetMesh();
         for (UIVertex& vertex : layer.vertices) {
-            const float growth = std::max(vertex.tangent.w, 0.0f) * FIELD_PER_DIAGONAL;
+            const float growth =
+                std::max(vertex.tangent.w, 0.0f) * pixelsPerUnit * FIELD_PER_DIAGONAL;
             EdgeStyle edge{EdgeStyle::Source::DistanceField, std::max(EDGE - growth, MIN_LEVEL)};
             restyle(vertex, edge, ToColor(vertex.color).a);
             vertex.uv1 = edge.Pack();
@@ -112,7 +113,7 @@ void SdfImage::Draw(CanvasPainter& painter) {
     const float diagonal = glm::length(GetDrawingDimensions(preserveAspect).Size());
     if (HasShadow()) {
         drawLayer([&](UIVertex& vertex, EdgeStyle& edge, float alpha) {
-            vertex.position += Vec3(vertex.uv3) * diagonal;
+            vertex.position += Vec3(vertex.uv3) * diagonal * pixelsPerUnit;
             vertex.color = ColorOf(vertex.normal, vertex.uv2.y * alpha);
             edge.blur = vertex.uv2.x;
         });

@@ -23,11 +23,11 @@ public:
     /// Above 1 it narrows the smoothed edge.
     float antiAliasScale = 1;
     std::vector<Color> colors;
-    /// About the outline's width in pixels.
+    /// About the outline's width in canvas units.
     float outlineScale = 0;
     Color outlineColor = Color::Clear();
     std::vector<Color> outlineColors;
-    /// In pixels.
+    /// In canvas units.
     Vec2 shadowOffset;
     Color shadowColor = Color::Clear();
     std::vector<Color> shadowColors;
@@ -41,6 +41,8 @@ private:
     bool HasShadow() const;
     void AddEffects(UIMesh& mesh, float diagonal) const;
 
+    /// What the mesh was built for.
+    float pixelsPerUnit = 1;
     UIMesh layer;
 };
 

@@ -76,7 +76,11 @@ void Gamepad::SetFirstButtonForNavigation(Control* button) {
 
 void Gamepad::PushFirstButtonForNavigation(Control* button) {
     if (!instance) return;
-    instance->navigationStack.push_back(instance->firstButton);
+    // Without a first button, navigation comes back to where it was.
+    Control* selected = GetCurrentlySelected() ? GetCurrentlySelected()->Get<Control>() : nullptr;
+    const bool hasFirst = instance->firstButton && instance->firstButton->IsActiveAndEnabled();
+    instance->navigationStack.emplace_back(hasFirst || !UsingGamepad() ? instance->firstButton.Get()
+                                                                       : selected);
     SetFirstButtonForNavigation(button);
 }
 

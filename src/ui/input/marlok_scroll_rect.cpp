@@ -67,7 +67,7 @@ void ScrollToSelected::OnUpdate() {
     ScrollView& view = *Object()->Require<ScrollView>();
     const SceneObject* row = RowOf(Gamepad::GetCurrentlySelected(), view.content->Object());
     const float hidden = view.content->Size().y - view.Area().height;
-    if (!row || hidden <= 0) return;
+    if (!row || hidden <= 0 || view.IsDragging()) return;
 
     // Heights are measured from the content's bottom.
     const Rect rowArea = UIRect::AreaOf(row);

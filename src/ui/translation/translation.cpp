@@ -72,14 +72,21 @@ std::vector<std::string> TableFolders() {
 
 }  // namespace
 
-Translation::Translation()
-    : language(ChooseLanguage(Device::Get().Language())),
-      lookupTable(LoadTranslationTable(language)) {
+Translation::Translation() : language(ChooseLanguage(Device::Get().Language())) {
+    BuildTranslationTable();
+}
+
+void Translation::BuildTranslationTable() {
+    hasAllTables = Global::instance;
+    lookupTable = LoadTranslationTable(language);
     if (language != "en") englishTable = LoadTranslationTable("en");
 }
 
 Translation& Translation::Instance() {
     static Translation instance;
+    // The app-wide object names further tables and runs the downloads.
+    if (!Global::instance) return instance;
+    if (!instance.hasAllTables) instance.BuildTranslationTable();
     if (!instance.patching && Time::UtcNow() > instance.patchContentExpires) {
         instance.PatchTranslationTable();
     }

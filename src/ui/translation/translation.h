@@ -28,7 +28,7 @@ public:
     static std::string Get(std::string_view key);
     /// In the current language itself.
     static bool Has(std::string_view key);
-    /// Translates a text of the form "t9n:key", and leaves any other as it is.
+    /// Translates the key behind the prefix "t9n:", and leaves any other text as it is.
     static std::string Str(std::string_view input);
 
     /// `Get`, with "{0}", "{1:N0}" and so on filled in; see `CompositeFormat`.
@@ -52,6 +52,7 @@ private:
     Translation();
     static Translation& Instance();
 
+    void BuildTranslationTable();
     void PatchTranslationTable();
     void OnManifest(const std::string& address, const std::optional<std::string>& text);
     void ApplyPatches(const std::vector<std::string>& documents);
@@ -61,6 +62,7 @@ private:
     Table lookupTable;
     Table englishTable;
     DateTime patchContentExpires;
+    bool hasAllTables = false;
     bool patching = false;
 };
 

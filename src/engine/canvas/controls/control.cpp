@@ -19,6 +19,7 @@ constexpr float SPRING_FREQUENCY = 26;
 constexpr float HOVER_GROWTH = 0.4f;
 constexpr float DISABLED_SATURATION = 0.1f;
 
+constexpr Color RING_COLOR{1, 0.85f, 0.2f, 1};
 /// In canvas units.
 constexpr float RING_WIDTH = 6;
 constexpr float RING_REACH = 9;
@@ -135,7 +136,7 @@ void Control::DrawSelectionRing(CanvasPainter& painter) const {
     };
     // The dark edge keeps it visible on pale panels.
     addRing(box ? box->outlineColor : Color::Black(), RING_WIDTH / 3);
-    addRing(Color::White(), 0);
+    addRing(RING_COLOR, 0);
     painter.Add(mesh);
 }
 
