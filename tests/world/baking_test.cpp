@@ -117,7 +117,7 @@ TEST_F(BakeCacheTest, OddEntriesReadBackAndSpareTheRest) {
     const auto& meshes = *second->TryGetMeshes("Day", "a");
     ASSERT_THAT(meshes, ElementsAre(NotNull(), IsNull(), IsNull(), NotNull()));
     EXPECT_EQ(meshes[3]->positions, record.positions);
-    EXPECT_EQ(meshes[3]->uv1[0], Vec2(1));
+    EXPECT_EQ(meshes[3]->uv1[0], glm::u8vec2(255));
     EXPECT_EQ(second->TryGetMeshes("Day", "d")->size(), 2u);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/templates.h"
 #include "world/bake/vertex_bake_config.h"
@@ -64,6 +66,16 @@ TEST_F(MountainTest, ASecondLaunchBakesNothing) {
     Frames();
     Start(1);
     EXPECT_EQ(VertexFilter::bakeCount, bakes);
+}
+
+TEST_F(MountainTest, ABakeCanBeRepeatedAfterItsSourcesLeftMemory) {
+    Start(1);
+    WorldSection* section = builder->GetFirstSection();
+    const auto baked = section->Object()->Require<MeshRenderer>("Bake_0")->mesh;
+    const auto before = std::exchange(baked->positions, {});
+    EXPECT_TRUE(section->Object()->Require<MeshRenderer>("Meshes/Ground")->mesh->positions.empty());
+    section->BakeLighting(true);
+    EXPECT_EQ(baked->positions.size(), before.size());
 }
 
 TEST_F(MountainTest, TheSkyLoadsOverFramesAndMeetsTheFog) {

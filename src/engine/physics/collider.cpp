@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/solver/shapes.h"
 #include "engine/physics/solver/simulation.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/fields.h"
@@ -88,6 +89,11 @@ Bounds CapsuleCollider::LocalBounds() const {
 
 void MeshCollider::Declare(Fields<MeshCollider>& type) {
     type.Extends<Collider>().Field("mesh", &MeshCollider::mesh);
+}
+
+void MeshCollider::OnCreate() {
+    // The mesh's search tree takes milliseconds and is kept: have a pool's warm-up pay for it.
+    MakeShape(*this, Vec3(1));
 }
 
 Bounds MeshCollider::LocalBounds() const {

@@ -82,6 +82,8 @@ class MeshCollider : public Collider {
 public:
     static void Declare(Fields<MeshCollider>& type);
 
+    void OnCreate() override;
+
     std::shared_ptr<Mesh> mesh;
 
 private:

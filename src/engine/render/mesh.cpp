@@ -22,6 +22,27 @@ void Mesh::RecalculateNormals() {
     gpu.stale = true;
 }
 
+void Mesh::Release() {
+    const auto release = []<class... Streams>(Streams&... streams) {
+        ((streams = Streams()), ...);
+    };
+    release(positions, normals, colors, uv0, uv1, uv2);
+    for (Indices& indices : subMeshes) release(indices);
+}
+
+void Mesh::Evict() {
+    // Small meshes are the shared ones, and cost more to read again than to keep.
+    constexpr size_t MIN_VERTICES = 2000;
+    if (resourcePath.empty() || positions.size() < MIN_VERTICES) return;
+    Release();
+    evicted = true;
+}
+
+void Mesh::Restore() {
+    if (!evicted) return;
+    if (const auto loaded = LoadResource(resourcePath)) *this = *loaded;
+}
+
 size_t Mesh::IndexCount() const {
     size_t count = 0;
     for (const Indices& indices : subMeshes) count += indices.size();

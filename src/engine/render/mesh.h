@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/type_precision.hpp>
+
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -29,19 +31,31 @@ public:
     void RecalculateNormals();
     size_t IndexCount() const;
 
+    /// Frees the streams and indices; the bounds stay.
+    void Release();
+    /// Releases a large mesh that came from a file, once its one user has taken what it needs.
+    void Evict();
+    /// Reads an evicted mesh in again. Drawing and colliders do so by themselves.
+    void Restore();
+
     std::string name;
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Color32> colors;
     std::vector<Vec2> uv0;
-    std::vector<Vec2> uv1;
-    std::vector<Vec2> uv2;
+    /// Shaders read these two as 0 to 1.
+    std::vector<glm::u8vec2> uv1;
+    std::vector<glm::u8vec2> uv2;
     std::vector<Indices> subMeshes;
     Bounds bounds;
     /// Frees the streams and indices once the device holds them.
     bool releaseAfterUpload = false;
 
     GpuCopy gpu;
+
+private:
+    std::string resourcePath;
+    bool evicted = false;
 };
 
 }  // namespace kerfu

@@ -160,6 +160,7 @@ std::shared_ptr<Mesh> Mesh::LoadResource(const std::string& path) {
     if (index < 0) return nullptr;
     auto mesh = std::make_shared<Mesh>();
     mesh->name = path.substr(path.rfind('/') + 1);
+    mesh->resourcePath = path;
     try {
         for (const tinygltf::Primitive& primitive : model->meshes.at(index).primitives) {
             AppendPrimitive(*model, primitive, *mesh);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/resources.h"
+#include "engine/base/memory.h"
 #include "engine/base/time.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/object_builder.h"
@@ -121,6 +122,7 @@ void Scenes::ApplyPendingLoad() {
     loadTime = Time::Now();
     currentRoot->SetActive(true);
     if (load.progress->unloadUnusedResources) Resources::UnloadUnused();
+    ReturnFreeMemory();
     load.progress->isDone = true;
     onLoaded.Raise(currentIndex);
 }

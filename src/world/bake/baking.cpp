@@ -1,5 +1,6 @@
 #include "world/bake/baking.h"
 
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/theme/theme_info.h"
 
@@ -48,7 +49,10 @@ std::optional<VertexFilteredMeshInfo> Bake(std::span<const BakeInput> inputs,
                                            std::string name) {
     if (inputs.empty()) return std::nullopt;
     std::vector<VertexFilter::Instance> instances;
-    for (const BakeInput& input : inputs) instances.push_back(input.instance);
+    for (const BakeInput& input : inputs) {
+        input.renderer->mesh->Restore();
+        instances.push_back(input.instance);
+    }
     auto info =
         VertexFilter::BakeMesh(instances, group.sources, group.GetOutputChannels(), first, second);
     if (!info || info->IsEmpty()) return std::nullopt;

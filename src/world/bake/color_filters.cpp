@@ -105,6 +105,7 @@ void VertexFilter::ApplyColorFilters(std::string_view name, int32_t rulesState,
 void VertexFilter::RebakeMesh(MeshRenderer& renderer, int32_t flags) {
     static std::map<std::string, std::shared_ptr<Mesh>> rebakedMeshes;
     if (!renderer.mesh) return;
+    renderer.mesh->Restore();
     const Mesh& source = *renderer.mesh;
     std::shared_ptr<Mesh>& copy = rebakedMeshes[source.name + "_rebake"];
     if (!copy) {

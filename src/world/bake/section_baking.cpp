@@ -90,7 +90,10 @@ VertexBakeConfig::Records BakeChunks(const Chunks& chunks, const BakeGroup& grou
 void HideBakedSources(const Chunks& chunks, const Meshes& meshes) {
     for (size_t i = 0; i < std::min(chunks.size(), meshes.size()); ++i) {
         if (!meshes[i]) continue;
-        for (const BakeInput& input : chunks[i]) input.renderer->SetEnabled(false);
+        for (const BakeInput& input : chunks[i]) {
+            input.renderer->SetEnabled(false);
+            input.renderer->mesh->Evict();
+        }
     }
 }
 

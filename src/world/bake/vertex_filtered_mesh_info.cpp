@@ -60,7 +60,7 @@ void VertexFilteredMeshInfo::Apply(Mesh& mesh, bool markNoLongerReadable) const 
     mesh.uv1.resize(colors2.size());
     mesh.uv2.resize(colors2.size());
     for (size_t i = 0; i < colors2.size(); ++i) {
-        const Color color = ToColor(colors2[i]);
+        const Color32 color = colors2[i];
         mesh.uv1[i] = {color.r, color.g};
         mesh.uv2[i] = {color.b, 0};
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -85,7 +86,9 @@ tinygltf::Primitive AddPrimitive(tinygltf::Model& file, const Mesh& mesh) {
     file.accessors.back().maxValues = ToList(mesh.GetBounds().max);
     addStream("NORMAL", offsetof(PackedVertex, normal), TINYGLTF_TYPE_VEC3);
     addStream("COLOR_0", offsetof(PackedVertex, colour), TINYGLTF_TYPE_VEC4);
-    addStream("TEXCOORD_0", offsetof(PackedVertex, uv), TINYGLTF_TYPE_VEC2);
+    if (std::ranges::any_of(vertices, [](const auto& vertex) { return vertex.uv != Vec2(0); })) {
+        addStream("TEXCOORD_0", offsetof(PackedVertex, uv), TINYGLTF_TYPE_VEC2);
+    }
     return primitive;
 }
 

@@ -31,7 +31,15 @@ private:
     bool Collide(const Proxy& a, const Proxy& b) const;
 
     const PhysicsSettings& settings;
-    btDefaultCollisionConfiguration configuration;
+    /// The default pools are for thousands of contacts; beyond these the solver uses the heap.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

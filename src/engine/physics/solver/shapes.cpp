@@ -19,20 +19,32 @@ constexpr float MIN_SCALE = 1e-3f;
 
 /// A mesh's triangles with their search tree, and what is needed to slide over their seams.
 struct Surface {
-    btTriangleMesh triangles;
+    std::vector<Vec3> corners;
+    Mesh::Indices indices;
+    btTriangleIndexVertexArray triangles;
     btTriangleInfoMap seams;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
-std::shared_ptr<Surface> BuildSurface(const Mesh& mesh) {
+std::shared_ptr<Surface> BuildSurface(Mesh& mesh) {
+    mesh.Restore();
     auto surface = std::make_shared<Surface>();
+    surface->corners = mesh.positions;
     for (const Mesh::Indices& indices : mesh.subMeshes) {
-        const auto corner = [&](size_t i) { return ToBullet(mesh.positions[indices[i]]); };
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            surface->triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
-        }
+        surface->indices.insert(surface->indices.end(), indices.begin(), indices.end());
     }
-    if (surface->triangles.getNumTriangles() == 0) return nullptr;
+    mesh.Evict();
+    if (surface->indices.size() < 3) return nullptr;
+    // Single precision and shared corners take far less room than the solver's own form.
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(surface->indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(surface->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = static_cast<int>(surface->corners.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(surface->corners.data());
+    part.m_vertexStride = sizeof(Vec3);
+    part.m_vertexType = PHY_FLOAT;
+    surface->triangles.addIndexedMesh(part);
     surface->shape = std::make_unique<btBvhTriangleMeshShape>(&surface->triangles, true);
     btGenerateInternalEdgeInfo(surface->shape.get(), &surface->seams);
     return surface;

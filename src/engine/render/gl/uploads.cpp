@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/memory.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/mesh.h"
 
@@ -33,8 +34,8 @@ void UploadVertices(const Mesh& mesh) {
         MakeStream(NORMAL, 3, GL_FLOAT, mesh.normals, count),
         MakeStream(COLOR, 4, GL_UNSIGNED_BYTE, mesh.colors, count),
         MakeStream(UV0, 2, GL_FLOAT, mesh.uv0, count),
-        MakeStream(UV1, 2, GL_FLOAT, mesh.uv1, count),
-        MakeStream(UV2, 2, GL_FLOAT, mesh.uv2, count),
+        MakeStream(UV1, 2, GL_UNSIGNED_BYTE, mesh.uv1, count),
+        MakeStream(UV2, 2, GL_UNSIGNED_BYTE, mesh.uv2, count),
     };
     GLsizeiptr total = 0;
     for (const Stream& stream : streams) total += std::ssize(stream.bytes);
@@ -66,11 +67,6 @@ void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
     }
 }
 
-template <class... Vectors>
-void Release(Vectors&... vectors) {
-    (Vectors().swap(vectors), ...);
-}
-
 /// The device wants a cube's faces top row first.
 std::vector<uint8_t> TopDownRgb(const Texture& face) {
     std::vector<uint8_t> rgb(static_cast<size_t>(face.width) * face.height * 3);
@@ -95,15 +91,13 @@ const MeshBuffers& Bind(Mesh& mesh) {
     auto& buffers = DataOf<MeshBuffers>(mesh.gpu);
     glBindVertexArray(buffers.array);
     if (!mesh.gpu.stale) return buffers;
+    mesh.Restore();
     mesh.gpu.stale = false;
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
     UploadVertices(mesh);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
     UploadIndices(mesh, buffers);
-    if (mesh.releaseAfterUpload) {
-        Release(mesh.positions, mesh.normals, mesh.colors, mesh.uv0, mesh.uv1, mesh.uv2);
-        for (Mesh::Indices& indices : mesh.subMeshes) Release(indices);
-    }
+    if (mesh.releaseAfterUpload) mesh.Release();
     return buffers;
 }
 
@@ -136,6 +130,7 @@ void Bind(CubeTexture& cube) {
                      face->width, face->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
                      TopDownRgb(*face).data());
     }
+    ReturnFreeMemory();
     SetSampling(GL_TEXTURE_CUBE_MAP, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 

@@ -46,7 +46,9 @@ const Chapter CHAPTER([](Cookbook& book) {
     });
     book.Add("Images/Water", [] {
         return Image(SIZE, SIZE).Paint([](Vec2 point) {
-            const Cell cell = CellAt(point, {6, 3}, 4);
+            const Cell cell = CellAt(
+                point + Vec2(std::sin(point.y * TAU * 2), std::sin(point.x * TAU * 3)) * 0.035f,
+                {7, 4}, 4);
             const Colour deep = Mix("teal", "ocean", 0.3f + cell.shade * 0.15f);
             return Sample({{0.02f, Mix("white", "sky", 0.35f)},
                            {0.05f, Mix("teal", "sky", 0.45f)},

@@ -152,7 +152,10 @@ const Chapter CHAPTER([](Cookbook& book) {
     add("Toadstools", Toadstools);
     add("Stump", Stump);
     add("Log", Log);
-    add("MossyRock", [](int d) { return Rock({2.2f, 2, 2.2f}, "stone", "grass", d, 5); });
+    add("MossyRock", [](int d) {
+        return Rock({2.2f, 2.5f, 2.2f}, "stone", Mix("stone", "cream", 0.5f), d, 5)
+            .PaintFacing("pine", {0.6f, 0.8f, 0}, 25);
+    });
     add("Fence", Fence);
     add("WarningSign", WarningSign);
     add("Pennant", Pennant);

@@ -10,8 +10,7 @@ constexpr float BANK_TOP = 27;
 constexpr float NEAR_SCENERY = 42;
 
 Colour PaintWoods(const Facet& facet) {
-    if (facet.onPath) return Mix("sand", "clay", 0.12f + facet.patch * 0.12f);
-    if (facet.steepness > 41) return Mix("stone", "sand", 0.25f + facet.patch * 0.2f);
+    if (facet.steepness > 43 + facet.patch * 22) return Mix("clay", "stone", 0.35f).Lighter(0.1f);
     const float shade = Ramp(14, 50, facet.offCentre) * 0.45f;
     return Mix("grass", "pine", glm::clamp(0.12f + shade + facet.patch * 0.3f, 0.0f, 1.0f));
 }
@@ -28,7 +27,6 @@ Mesh WoodsScenery(Random& random, float offCentre) {
 }
 
 Colour PaintGorge(const Facet& facet) {
-    if (facet.onPath) return Mix("sand", "cream", 0.55f + facet.patch * 0.15f);
     if (facet.steepness > 30) {
         const Colour strata[] = {"clay", Mix("clay", "sand", 0.6f), Mix("clay", "bark", 0.3f),
                                  Mix("clay", "rose", 0.25f)};
@@ -49,10 +47,23 @@ Mesh GorgeScenery(Random& random, float offCentre) {
 }
 
 Colour PaintAsh(const Facet& facet) {
-    if (facet.onPath) return Mix("stone", "cream", 0.42f + facet.patch * 0.1f);
-    if (facet.steepness > 36) return Mix("basalt", "plum", 0.1f + facet.patch * 0.1f);
-    const float shade = Ramp(14, 40, facet.offCentre) * 0.55f;
-    return Mix("stone", "basalt", glm::clamp(0.08f + shade + facet.patch * 0.3f, 0.0f, 1.0f));
+    if (facet.steepness > 38 + facet.patch * 12)
+        return Mix("basalt", "stone", 0.4f + facet.patch * 0.3f);
+    const Colour ash = Mix("stone", "sand", 0.16f).Lighter(0.16f);
+    const float shade = Ramp(14, 40, facet.offCentre) * 0.4f;
+    return Mix(ash, "basalt", glm::clamp(0.08f + shade + facet.patch * 0.3f, 0.0f, 1.0f));
+}
+
+Mesh WoodsCrag(Vec3 radii, int seed) {
+    return Rock(radii, Mix("stone", "cream", 0.25f), "grass", 1, seed);
+}
+
+Mesh GorgeCrag(Vec3 radii, int seed) {
+    return Rock(radii, Mix("clay", "rose", 0.12f), "sand", 1, seed);
+}
+
+Mesh AshCrag(Vec3 radii, int seed) {
+    return BasaltColumns(radii.x, radii.y * 1.2f, 0, seed);
 }
 
 Mesh AshScenery(Random& random, float) {
@@ -72,7 +83,7 @@ const Region& Woods() {
     static const Region region{"Woods",
         {{13.5f, 0}, {16, 0.5f}, {18, 1.3f}, {20, 2.6f}, {22, 4.2f}, {24, 6}, {26, 9}, {28, 9.8f},
          {38, 13}, {56, 24}, {68, 31}, {82, 34}, {100, 28}, {125, 8}},
-        PaintWoods, WoodsScenery, 0.95f};
+        PaintWoods, Mix("sand", "cream", 0.15f), WoodsCrag, WoodsScenery, 0.95f};
     return region;
 }
 
@@ -80,7 +91,7 @@ const Region& Gorge() {
     static const Region region{"Gorge",
         {{13.5f, 0}, {16, 0.4f}, {18, 1.1f}, {20, 2.4f}, {22, 4.6f}, {24, 8.5f}, {26, 13},
          {28, 13.5f}, {38, 15}, {46, 28}, {68, 30}, {82, 38}, {100, 34}, {125, 12}},
-        PaintGorge, GorgeScenery, 0.3f};
+        PaintGorge, Mix("sand", "cream", 0.7f), GorgeCrag, GorgeScenery, 0.3f, "Materials/Water"};
     return region;
 }
 
@@ -88,7 +99,7 @@ const Region& Ash() {
     static const Region region{"Ash",
         {{13.5f, 0}, {16, 0.5f}, {18, 1.3f}, {20, 2.6f}, {22, 4.2f}, {24, 6.4f}, {26, 8.5f},
          {32, 8.5f}, {46, 15}, {56, 25}, {68, 29}, {82, 38}, {100, 26}, {125, 6}},
-        PaintAsh, AshScenery, 0.5f};
+        PaintAsh, Mix("stone", "cream", 0.62f), AshCrag, AshScenery, 0.5f, "Materials/Lava"};
     return region;
 }
 // clang-format on

@@ -16,7 +16,6 @@ struct Facet {
     float steepness;
     /// Smooth noise from -1 to 1, in patches some ten metres wide.
     float patch;
-    bool onPath;
 };
 
 /// A landscape that the track runs through.
@@ -26,10 +25,16 @@ struct Region {
     /// The ground's rise by distance from the centre line.
     Curve crossSection;
     Colour (*paint)(const Facet&);
+    /// Of the worn path along the good line.
+    Colour pathColour;
+    /// A stone of the kind that lines the tops of the banks.
+    Mesh (*crag)(Vec3 radii, int seed);
     /// One piece of distant scenery, for a spot this far from the centre line.
     Mesh (*scenery)(Random&, float offCentre);
     /// Pieces of scenery for each metre of track.
     float sceneryDensity;
+    /// What runs down its hillsides: a material's path, or nothing.
+    std::string streams = {};
 };
 
 const Region& Woods();

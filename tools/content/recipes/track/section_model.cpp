@@ -20,6 +20,43 @@ Mesh Scenery(const Terrain& terrain) {
     return scenery;
 }
 
+/// They stand just beyond the invisible wall, and give it a reason.
+Mesh Crags(const Terrain& terrain) {
+    Random random(terrain.seed + 1);
+    Mesh crags;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = random.Range(2, 8); z < terrain.plan.length - 2; z += random.Range(5, 17)) {
+            const Vec3 radii{random.Range(2, 3.2f), random.Range(2.2f, 4),
+                             random.Range(2.5f, 4.5f)};
+            const Vec2 place(side * (Terrain::FENCE * terrain.plan.width(z) + radii.x * 0.45f), z);
+            crags += terrain.RegionAt(place)
+                         .crag(radii, random.Index(100))
+                         .Move(terrain.Ground(place) - UP * 1.5f);
+        }
+    }
+    return crags;
+}
+
+/// A stream on each hillside, which spills over the bank and seeps away above the floor.
+Mesh Streams(const Terrain& terrain) {
+    constexpr float SOURCE = 70;
+    constexpr float END = 19.5f;
+    Random random(terrain.seed + 2);
+    Mesh streams;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float z = terrain.plan.length * random.Range(0.4f, 0.85f);
+        streams += Surface(4, 30, [&](float across, float along) {
+            const float left = (1 - along) * (1 - along);
+            const float width = 8 * Ramp(-0.02f, 0.2f, along) * Ramp(1.02f, 0.8f, along);
+            const float bend = std::sin(along * 11) * 1.5f - 30 * left;
+            const Vec2 place(side * Lerp(END * terrain.plan.width(z), SOURCE, left),
+                             z + bend + side * (across - 0.5f) * width);
+            return terrain.Ground(place) + UP * Lerp(0.9f, 0.25f, Ramp(0.7f, 1, along));
+        });
+    }
+    return streams;
+}
+
 Mesh Arch(const Terrain& terrain, float z) {
     Path span;
     for (int degrees = -10; degrees <= 190; degrees += 20) {
@@ -52,9 +89,10 @@ Mesh Fluid(const Terrain& terrain, const std::vector<Patch>& patches) {
 
 Model SectionModel(const Terrain& terrain) {
     const SectionPlan& plan = terrain.plan;
-    Mesh scenery = Scenery(terrain);
+    Mesh scenery = Scenery(terrain) + Crags(terrain);
     for (const float z : plan.arches) scenery += Arch(terrain, z);
     Model model;
+    if (plan.HasStreams()) model.Add("Streams", Streams(terrain));
     model.Add("Ground", terrain.Visible())
         .Add("Scenery", scenery)
         .Add("Collision", terrain.Collision());

@@ -4,7 +4,8 @@
 
 namespace kerfu::content {
 
-/// The nodes "Ground", "Scenery" and "Collision", and "Lava" and "Water" where there is any.
+/// The nodes "Ground", "Scenery" and "Collision", and "Lava", "Water" and "Streams" where there is
+/// any.
 Model SectionModel(const Terrain& terrain);
 
 }  // namespace kerfu::content

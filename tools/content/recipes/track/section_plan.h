@@ -60,13 +60,16 @@ struct Roller {
 struct SectionPlan {
     static constexpr float STANDARD_SLOPE = 26;
 
+    bool HasStreams() const { return !nextRegion && !region->streams.empty(); }
+
     std::string name;
     const Region* region;
     /// Set for a section that leads into another region.
     const Region* nextRegion = nullptr;
     float length = 120;
 
-    /// Degrees downhill. Keep it above zero: any rise cuts the doll's push.
+    /// Degrees downhill. Keep it above zero: any rise cuts the doll's push. Ground that flattens
+    /// out faces the camera, which shows pits and pools from further away.
     Easing slope = STANDARD_SLOPE;
     /// The x of the centre line; this one may end anywhere.
     Easing weave = 0;

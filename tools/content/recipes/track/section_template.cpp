@@ -130,9 +130,14 @@ private:
         for (const Vec2 place : Scatter(VERGE_SPACING, 15, 21)) {
             props.push_back(Spot("Verge", "RandomProp", place));
         }
-        for (const Patch& pit : plan.pits) {
-            const Vec2 before = pit.centre - Vec2(0, pit.radii.y + 3);
-            props.push_back(Piece("Warning", terrain.Ground(before)));
+        // Holes in the ground are only a sliver from afar, so signs stand before them.
+        for (const auto* hollows : {&plan.pits, &plan.lavaPools}) {
+            for (const Patch& hollow : *hollows) {
+                for (const float side : {-0.55f, 0.55f}) {
+                    const Vec2 place = hollow.centre + (hollow.radii + Vec2(0, 2)) * Vec2(side, -1);
+                    props.push_back(Piece("Warning", terrain.Ground(place)));
+                }
+            }
         }
         for (const Mound& kicker : plan.kickers) {
             for (const float side : {-1.0f, 1.0f}) {
@@ -160,6 +165,7 @@ private:
 
     Json Fluids() const {
         Json fluids = Json::array();
+        if (plan.HasStreams()) fluids.push_back(MeshObject("Streams", plan.region->streams));
         if (!plan.lavaPools.empty()) fluids.push_back(MeshObject("Lava", "Materials/Lava"));
         if (!plan.rivers.empty()) fluids.push_back(MeshObject("Water", "Materials/Water"));
         for (const Patch& pool : plan.lavaPools) {

@@ -16,7 +16,7 @@ constexpr const char* HAZE = "#f6d9c0";
 constexpr float HAZE_TOP = -15;
 
 // Places in the sky are {bearing, elevation} in degrees; bearing 0 is down the track.
-constexpr Vec2 SUN{-112, 34};
+constexpr Vec2 SUN{-114, 42};
 
 float BearingGap(float from, float to) {
     const float gap = to - from;
@@ -150,7 +150,7 @@ private:
 
     /// The mountain that the track runs down, lost in the haze behind the player.
     Colour WithFlank(Colour colour, Vec2 place) const {
-        const float edge = Lerp(HAZE_TOP - 12, 50, Ramp(28, 165, std::abs(place.x)));
+        const float edge = Lerp(HAZE_TOP - 12, 14, Ramp(28, 150, std::abs(place.x)));
         return Mix(colour, haze, SmoothRamp(edge + 12, edge - 4, place.y));
     }
 

@@ -91,10 +91,14 @@ Colour Terrain::Paint(const Face& face, Vec2 place) const {
         .offCentre = std::abs(place.x) + SqueezeAt(place),
         .rise = Rise(place),
         .steepness = glm::degrees(std::acos(std::min(glm::dot(face.Normal(), slopeNormal), 1.0f))),
-        .patch = patch,
-        .onPath = std::abs(place.x - plan.line(place.y)) < PATH_HALF_WIDTH + patch * 1.5f};
-    Colour colour = plan.region->paint(facet);
-    if (plan.nextRegion) colour = Mix(colour, plan.nextRegion->paint(facet), Transition(place));
+        .patch = patch};
+    const float path = Ramp(PATH_HALF_WIDTH + 1.4f, PATH_HALF_WIDTH - 1.4f,
+                            std::abs(place.x - plan.line(place.y)) - patch * 1.5f);
+    const auto paint = [&](const Region& region) {
+        return Mix(region.paint(facet), region.pathColour, path);
+    };
+    Colour colour = paint(*plan.region);
+    if (plan.nextRegion) colour = Mix(colour, paint(*plan.nextRegion), Transition(place));
 
     const auto rim = [&](const std::vector<Patch>& patches, Colour tint, float strength) {
         for (const Patch& hollow : patches) {
@@ -144,7 +148,7 @@ Mesh Terrain::PitWalls() const {
 Mesh Terrain::Visible() const {
     // The dark at the bottom of a pit is only painted on; nothing stops a fall.
     const Mesh depths = holes.Copy().Paint("ink").Move(-UP * PIT_DEPTH);
-    return (inside + outside + PitWalls()).Speckle(0.035f, seed) + depths;
+    return (inside + outside + PitWalls()).Speckle(0.05f, seed) + depths;
 }
 
 Mesh Terrain::Collision() const {

@@ -22,6 +22,7 @@ const Chapter CHAPTER([](Cookbook& book) {
         .coins = {{40, 90}}, .prizes = {{0, 108}}});
 
     AddSection(book, {.name = "LavaPools", .region = &Ash(), .length = 150,
+        .slope = {{0, 26}, {14, 32}, {48, 26}, {75, 26}, {105, 20}, {130, 20}, {150, 26}},
         .line = {{0, 0}, {50, -4.5f}, {110, 4.5f}, {150, 0}},
         .lavaPools = {{{7, 52}, {7.5f, 14}}, {{-7, 112}, {7.5f, 14}}, {{-15, 70}, {3.5f, 8}}},
         .things = {{Spikes, {13, 116}, "brutal"}},
@@ -29,6 +30,7 @@ const Chapter CHAPTER([](Cookbook& book) {
 
     // A strip of ground between two lakes of lava.
     AddSection(book, {.name = "Causeway", .region = &Ash(),
+        .slope = {{0, 26}, {14, 32}, {38, 22}, {106, 22}, {120, 26}},
         .lavaPools = {{{-12, 72}, {6, 30}}, {{12, 72}, {6, 30}}},
         .coins = {{30, 100}}});
 
@@ -46,7 +48,7 @@ const Chapter CHAPTER([](Cookbook& book) {
 
     // Each pit has a raised rim.
     AddSection(book, {.name = "Craters", .region = &Ash(), .length = 150,
-        .slope = {{0, 26}, {25, 29}, {125, 29}, {150, 26}},
+        .slope = {{0, 26}, {18, 33}, {65, 23}, {130, 21}, {150, 26}},
         .line = {{0, 0}, {60, 7}, {85, 7}, {150, 0}},
         .mounds = {{{{-3, 72}, {12, 24}}, 1.4f}, {{{-12, 120}, {9, 17}}, 1.2f}},
         .pits = {{{-4, 72}, {6.5f, 12}}, {{-12, 120}, {5, 10}}},
@@ -54,6 +56,7 @@ const Chapter CHAPTER([](Cookbook& book) {
 
     // Go round the lake, or take the ramp at speed for the prize beyond it.
     AddSection(book, {.name = "FireJump", .region = &Ash(), .length = 135,
+        .slope = {{0, 26}, {18, 33}, {58, 23}, {90, 23}, {135, 26}},
         .line = {{0, 0}, {55, -7}, {85, -7}, {135, 0}},
         .kickers = {{{{5, 50}, {5, 7.5f}}, 2.2f}},
         .lavaPools = {{{6, 71}, {8, 8}}},

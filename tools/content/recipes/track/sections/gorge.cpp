@@ -43,6 +43,7 @@ const Chapter CHAPTER([](Cookbook& book) {
 
     // One bridge of rock leads over it.
     AddSection(book, {.name = "Chasm", .region = &Gorge(), .length = 135,
+        .slope = {{0, 26}, {18, 34}, {65, 21}, {105, 21}, {135, 26}},
         .kickers = {{{{0, 55}, {3.5f, 7.5f}}, 1.2f}},
         .pits = {{{-13, 80}, {7, 14}}, {{13, 80}, {7, 14}}},
         .coins = {{20, 60}}, .prizes = {{0, 118}}});

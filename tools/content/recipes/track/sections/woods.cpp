@@ -65,6 +65,7 @@ const Chapter CHAPTER([](Cookbook& book) {
         .coins = {{40, 85}}, .prizes = {{-8, 104}}});
 
     AddSection(book, {.name = "Sinkholes", .region = &Woods(), .length = 150,
+        .slope = {{0, 26}, {14, 32}, {48, 26}, {75, 26}, {105, 20}, {130, 20}, {150, 26}},
         .line = {{0, 0}, {50, 4}, {110, -4}, {150, 0}},
         .pits = {{{-8, 55}, {6.5f, 12}}, {{8.5f, 112}, {6.5f, 12}}},
         .things = {{Spikes, {12, 60}, "brutal"}},

@@ -1,0 +1,63 @@
+// Each way of dying, on the shipped section that offers it.
+
+#include "core/game_manager.h"
+#include "engine/base/enum_names.h"
+#include "gameplay/doll/driver.h"
+#include "gameplay/player/player_controller.h"
+#include "world/world_test.h"
+
+namespace kerfu {
+namespace {
+
+struct Peril {
+    DeathType death;
+    std::string section;
+    /// The end of the hazard's path within the section.
+    std::string hazard;
+    /// From the hazard's origin to where the doll is thrown from.
+    Vec3 approach;
+};
+
+void PrintTo(const Peril& peril, std::ostream* out) {
+    *out << peril.section;
+}
+
+class TrackHazardsTest : public GameTest, public testing::WithParamInterface<Peril> {};
+
+TEST_P(TrackHazardsTest, KillsADollThatRunsIntoIt) {
+    const Peril& peril = GetParam();
+    const TemporaryFolder overrides;
+    ASSERT_TRUE(
+        WriteFile(overrides.Path() / "Game/rules.txt", AsBytes("Level\n" + peril.section + ":9")));
+    Resources::AddRoot(overrides.Path());
+    GameManager::bSkipToGame = GameManager::bSkipIntro = true;
+    Scenes::Load(1);
+    ASSERT_TRUE(
+        RunUntil([] { return GameManager::instance && GameManager::instance->gameStarted; }));
+    RunFor(0.5f);
+    Scenes::Find("LavaFlow")->SetActive(false);
+
+    PlayerController* player = PlayerController::instance;
+    SceneObject* doll = player->player->Object();
+    const SceneObject* hazard =
+        WorldBuilder::instance->GetFirstSection()->Object()->Require(peril.hazard);
+    doll->SetPosition(doll->Position() + hazard->Position() + peril.approach -
+                      player->playerXForm->Position());
+    player->player->SetKinematic(false, Vec3(0, -13, 27));
+
+    EXPECT_TRUE(RunUntil([&] { return player->dead; }, 6));
+    EXPECT_EQ(EnumName(player->killedBy), EnumName(peril.death));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TrackHazardsTest,
+    testing::Values(Peril{DeathType::Lava, "LavaPools", "Fluids/LavaPool", {0, 13, -22}},
+                    Peril{DeathType::Pit, "Sinkholes", "Fluids/Pit", {0, 17, -20}},
+                    Peril{DeathType::Impaled, "SpikeField", "Hazards/Spikes", {0, 6, -10}},
+                    Peril{DeathType::Tornado, "DustDevil", "Hazards/Tornado", {0, 6, -10}},
+                    Peril{DeathType::Drowned, "Whirlpools", "Hazards/Whirlpool", {0, 6, -10}},
+                    Peril{DeathType::KnockedOut, "Crushers", "Hazards/Roller/Boulder", {0, 2, -5}}),
+    [](const auto& test) { return std::string(EnumName(test.param.death)); });
+
+}  // namespace
+}  // namespace kerfu
