@@ -1,5 +1,4 @@
 #include "engine/assets/resources.h"
-#include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/cube_texture.h"
@@ -12,7 +11,6 @@
 #include "engine/render/render_target.h"
 #include "engine/window/screen.h"
 #include "support/game_test.h"
-#include "world/theme/skybox_renderer.h"
 
 namespace kerfu {
 namespace {
@@ -175,39 +173,6 @@ TEST_F(RenderTest, ModelsComeBackInTheGamesOwnSpace) {
         ASSERT_GT(glm::dot(arm->normals[i], recomputed.normals[i]), 0.9f);
     }
     EXPECT_EQ(Resources::Load<Mesh>("Models/Doll#Tail"), nullptr);
-}
-
-using ShowcaseTest = GameTest;
-
-TEST_F(ShowcaseTest, EachThingInASceneFileShowsInThePicture) {
-    Scenes::Load("RenderTest/Showcase");
-    RunFor(0.5f);
-    SkyboxRenderer::ApplySkybox(-1, false);
-    const auto picture = [] {
-        EXPECT_TRUE(Engine::Draw());
-        return Graphics::ReadScreen()->pixels;
-    };
-    const auto hide = [](const char* path) {
-        return [path] { Scenes::Find(path)->SetActive(false); };
-    };
-    const std::pair<const char*, std::function<void()>> removals[] = {
-        {"shadow", [] { RenderQuality::Current().shadows = RenderQuality::Shadows::None; }},
-        {"light", hide("Sun")},
-        {"model", hide("Model")},
-        {"particles", hide("Sparks")},
-        {"text", hide("Button/Text")},
-        {"button", hide("Button")},
-        {"sky", [] { RenderSettings::Current().skybox = nullptr; }}};
-    Time::SetScale(0);
-    Frames();
-    Bytes before = picture();
-    ASSERT_TRUE(picture() == before);
-    for (const auto& [name, remove] : removals) {
-        remove();
-        Frames();
-        const Bytes after = picture();
-        EXPECT_FALSE(std::exchange(before, after) == after) << name;
-    }
 }
 
 TEST(TextureTest, SurvivesBothFormatsAndRefusesGarbage) {

@@ -10,7 +10,8 @@ constexpr float BANK_TOP = 27;
 constexpr float NEAR_SCENERY = 42;
 
 Colour PaintWoods(const Facet& facet) {
-    if (facet.steepness > 43 + facet.patch * 22) return Mix("clay", "stone", 0.35f).Lighter(0.1f);
+    if (facet.steepness > 43 + facet.patch * 22)
+        return Mix(Mix("clay", "grass", 0.22f), "sand", 0.2f + facet.patch * 0.3f);
     const float shade = Ramp(14, 50, facet.offCentre) * 0.45f;
     return Mix("grass", "pine", glm::clamp(0.12f + shade + facet.patch * 0.3f, 0.0f, 1.0f));
 }
