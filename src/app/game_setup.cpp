@@ -6,11 +6,17 @@
 #include "engine/base/time.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
+#include "missions/games_service/board_display.h"
+#include "platform/analytics/logged_analytics.h"
+#include "platform/desktop/bounded_log.h"
+#include "platform/desktop/curl_http_client.h"
 #include "platform/desktop/desktop_bridge.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_remote_settings.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/stand_in_ads.h"
+#include "platform/games/local_games_service.h"
 #include "platform/scripted_device.h"
 #include "platform/settings.h"
 #include "ui/translation/translation.h"
@@ -27,11 +33,21 @@ void ReportSharedCopy(const std::optional<std::filesystem::path>& copy) {
                     Toast::LENGTH_LONG);
 }
 
+void InstallLocalAnalytics(const Profile& profile) {
+    const auto log = std::make_shared<BoundedLog>(profile.data / "analytics.log");
+    InstallLoggedAnalytics([log](const std::string& line) { log->Write(line); },
+                           [log] { log->Flush(); });
+}
+
 void InstallDesktopServices(const Profile& profile) {
     Device::Install<DesktopDevice>();
     AndroidBridge::Install<DesktopBridge>();
     RemoteSettings::Install<DesktopRemoteSettings>();
     ShareSheet::Install<DesktopShareSheet>(profile.pictures, ReportSharedCopy);
+    HttpClient::Install<CurlHttpClient>();
+    AdSdk::Install<StandInAds>();
+    GamesService::Install<LocalGamesService>(BoardDisplay::Show);
+    InstallLocalAnalytics(profile);
 }
 
 }  // namespace

@@ -5,6 +5,15 @@
 #include "core/remote/cloud_settings.h"
 #include "core/save/game_data.h"
 #include "engine/scene/fields.h"
+#include "missions/games_service/game_center_gpgs_manager.h"
+#include "online/ads/ad_configuration.h"
+#include "online/ads/ad_mediation.h"
+#include "online/ads/ads_debugger.h"
+#include "online/ads/banner_ad.h"
+#include "online/ads/interstitial_ad.h"
+#include "online/ads/open_ad.h"
+#include "online/analytics/marlok_apps_flyer.h"
+#include "online/analytics/marlok_crashlytics.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "replay/brasken_replay_manager.h"
@@ -13,6 +22,29 @@
 #include "ui/translation/translation.h"
 
 namespace kerfu {
+namespace {
+
+constexpr int GAMES_BETWEEN_ADS = 2;
+constexpr int SECONDS_BETWEEN_ADS = 60;
+
+void ConfigureAds() {
+    AdsDebugger::getText = AdConfiguration::GetAdsDebugText;
+    AdConfiguration::maximumGames = AdConfiguration::maximumGamesFirstTime = GAMES_BETWEEN_ADS;
+    AdConfiguration::minimumSeconds = 0;
+    AdConfiguration::maximumSeconds = SECONDS_BETWEEN_ADS;
+    AdConfiguration::maximumSecondsFirstTime = SECONDS_BETWEEN_ADS;
+    const auto interstitialsAreOff = [] { return true; };
+    AdConfiguration::Setup(GameManager::MuteGame, GameManager::UnmuteGame, interstitialsAreOff, {});
+
+    AdMediation::sdkKey = Settings::GetString("ads.sdkKey");
+    AdMediation::secondaryNetworkKey = Settings::GetString("ads.secondaryNetworkKey");
+    AdMediation::rewardedAdUnitId = Settings::GetString("ads.rewardedUnit");
+    InterstitialAd::interstitialAdUnitId = Settings::GetString("ads.interstitialUnit");
+    BannerAd::bannerAdUnitId = Settings::GetString("ads.bannerUnit");
+    OpenAd::openAdUnitId = Settings::GetString("ads.appOpenUnit");
+}
+
+}  // namespace
 
 KERFU_COMPONENT(BraskenGlobal);
 
@@ -22,12 +54,16 @@ void BraskenGlobal::Create() {
 
 void BraskenGlobal::OnCreate() {
     Global::OnCreate();
-    // PLACEHOLDER: the game-analytics SDK and the crash reporter start here.
+    DesignAnalytics::Get().Initialize();
+    MarlokCrashlytics::Create();
     QualityManager::Create();
     Gamepad::Create();
-    // PLACEHOLDER: the ad debug text, pacing defaults, AdConfiguration::Setup and ad identifiers.
+    ConfigureAds();
     BraskenReplayManager::Create();
-    // PLACEHOLDER: attribution and the games service.
+    MarlokAppsFlyer::Setup(Settings::GetString("attribution.developerKey"),
+                           Settings::GetString("app.storeId"),
+                           Settings::GetString("app.packageId"));
+    GameCenter_GPGSManager::Create();
     CloudSettings::Setup();
     CodedNotifications();
     GameData::StartSession();

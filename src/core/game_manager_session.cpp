@@ -46,7 +46,7 @@ void GameManager::OnApplicationPause(bool isPaused) {
     if (isPaused) {
         BraskenAnalyticsTracker::SessionEnd(GameData::GetTotalCoinCount());
     } else {
-        if (Time::UtcNow() - AdConfiguration::lastAdTime > SESSION_TIMEOUT)
+        if (Time::UtcNow() - AdConfiguration::GetLastAdTime() > SESSION_TIMEOUT)
             GameData::StartSession();
         BraskenAnalyticsTracker::SessionStart();
     }

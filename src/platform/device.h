@@ -6,6 +6,8 @@
 
 namespace kerfu {
 
+enum class NetworkReach { None, Carrier, LocalArea };
+
 /// What the machine is, and the little that the game asks of its shell.
 class Device : public Service<Device> {
 public:
@@ -16,6 +18,8 @@ public:
     /// In megabytes; 0 when unknown.
     virtual int MemorySize() const = 0;
     virtual int ProcessorCount() const = 0;
+    /// What the system believes, without asking the network.
+    virtual NetworkReach Reachability() const = 0;
 
     /// Hands a web, store or mail address to the system, and refuses every other kind.
     virtual void OpenAddress(const std::string& address) = 0;

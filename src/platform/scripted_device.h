@@ -14,6 +14,7 @@ public:
     std::string OperatingSystem() const override { return "Linux"; }
     int MemorySize() const override { return memorySize; }
     int ProcessorCount() const override { return processorCount; }
+    NetworkReach Reachability() const override { return reach; }
 
     void OpenAddress(const std::string& address) override {
         if (IsOpenableAddress(address)) openedAddresses.push_back(address);
@@ -24,6 +25,7 @@ public:
     std::string language = "en";
     int memorySize = 8192;
     int processorCount = 8;
+    NetworkReach reach = NetworkReach::LocalArea;
     std::vector<std::string> openedAddresses;
     bool keepAwake = false;
     bool busy = false;

@@ -10,6 +10,7 @@ class CloudConfig {
 public:
     static void GetCurrent(std::function<void(const CloudConfig*)> callback) { callback(nullptr); }
 
+    std::string xpromoconfigUri;
     std::string translationPatchConfigUri;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_device.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include "engine/base/log.h"
 #include "engine/window/window.h"
@@ -28,6 +30,18 @@ int DesktopDevice::MemorySize() const {
 
 int DesktopDevice::ProcessorCount() const {
     return SDL_GetCPUCount();
+}
+
+NetworkReach DesktopDevice::Reachability() const {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return NetworkReach::None;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        const bool isLinked = (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        if (isLinked && (family == AF_INET || family == AF_INET6)) return NetworkReach::LocalArea;
+    }
+    return NetworkReach::None;
 }
 
 void DesktopDevice::OpenAddress(const std::string& address) {

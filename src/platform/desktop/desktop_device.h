@@ -11,6 +11,7 @@ public:
     std::string OperatingSystem() const override;
     int MemorySize() const override;
     int ProcessorCount() const override;
+    NetworkReach Reachability() const override;
 
     void OpenAddress(const std::string& address) override;
     void SetKeepAwake(bool keepAwake) override;
