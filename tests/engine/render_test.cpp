@@ -93,7 +93,7 @@ TEST_F(RenderTest, InstancesWhatItSeesAndChoosesLevelsOfDetail) {
 
 TEST_F(RenderTest, LightsShadowsAndFog) {
     Spawn(R"({"SceneLighting": {"ambientEquatorColor": "black", "fogColor": "#00ff00",
-                                "fogStart": 1, "fogEnd": 2}})");
+                                "fogStart": 1, "fogEnd": 7}})");
     Spawn(
         R"({"rotation": [0, 45, 0], "Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})");
     Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})");
@@ -105,7 +105,9 @@ TEST_F(RenderTest, LightsShadowsAndFog) {
         EXPECT_NEAR(Pixel(50, 32).r, 180, 2);
     }
     RenderSettings::Current().fog = true;
-    EXPECT_EQ(Pixel(), GREEN);
+    EXPECT_EQ(Pixel(), GREEN) << "all its corners are beyond the fog's end";
+    RenderSettings::Current().fogEnd = 5;
+    EXPECT_EQ(Pixel(), BLUE) << "what the fog hides whole is left out";
 }
 
 TEST_F(RenderTest, SkyFacesStandUprightAroundTheViewer) {

@@ -31,6 +31,13 @@ private:
     std::array<Vec4, 6> planes;
 };
 
+bool IsLostInFog(const Renderer& renderer, const Bounds& bounds, const Vec3& eye) {
+    const RenderSettings& scene = RenderSettings::Current();
+    const Material* material = renderer.SharedMaterial().get();
+    return scene.fog && material && material->fog &&
+           glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) > scene.fogEnd;
+}
+
 std::vector<Light*> LightsFor(const Camera& camera) {
     std::vector<Light*> lights = Light::All();
     std::erase_if(lights, [&](Light* light) { return !(light->layers.bits & camera.layers.bits); });
@@ -94,7 +101,8 @@ void CameraPass::Collect(const Camera& camera, const Mat4& viewProjection) {
             continue;
         }
         const Bounds bounds = renderer->WorldBounds();
-        if (bounds.IsEmpty() || !frustum.Touches(bounds)) continue;
+        if (bounds.IsEmpty() || !frustum.Touches(bounds) || IsLostInFog(*renderer, bounds, eye))
+            continue;
         renderer->lastSeenFrame = Time::FrameCount();
         queue.distance = glm::distance(bounds.Center(), eye);
         queue.shadowed = renderer->receiveShadows &&

@@ -74,7 +74,7 @@ const Chapter CHAPTER([](Cookbook& book) {
         .coins = {{45, 95}}, .prizes = {{-9, 88}}});
 
     AddSection(book, {.name = "GorgeToAsh", .region = &Gorge(), .nextRegion = &Ash(),
-        .weave = {{10, 0}, {115, 8}}, .lavaPools = {{{13, 92}, {4, 10}}},
+        .weave = {{10, 0}, {115, 8}}, .lavaPools = {{{11, 92}, {4, 10}}},
         .coins = {{30, 70}}, .prizes = {{0, 95}}});
 });
 // clang-format on
