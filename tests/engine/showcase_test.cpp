@@ -64,6 +64,7 @@ TEST_F(ShowcaseTest, DrawsOffScreen) {
 // It moves the real pointer, so it runs only where CI asks for it, on a display of its own.
 TEST_F(ShowcaseTest, DISABLED_DrawsInAWindowAndTakesARealClick) {
     Window::Open("Showcase", 1280, 720);
+    RenderQuality::Current().antiAliasing = 2;  // Resolving depends on the window's format.
     Devices::Open();
     Load();
     ExpectEveryPartToShow();
