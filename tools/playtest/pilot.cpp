@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "gameplay/hazards/destructible_prop.h"
 #include "gameplay/hazards/kill_zone.h"
 #include "gameplay/hazards/whirl_pool_zone.h"
 #include "gameplay/player/player_controller.h"
@@ -126,7 +127,7 @@ Pilot::Cell Pilot::Survey(float x, float z) {
 
     const SceneObject& object = *hit->collider->Object();
     if (object.Get<KillZone>() || object.Get<WhirlPoolZone>()) return {.danger = DEADLY};
-    if (object.Layer() == Layers::Find("Obstacle")) return {.danger = SOLID};
+    if (object.Get<DestructibleProp>()) return {.danger = SOLID};
     if (object.Layer() == Layers::Find("Pickup")) return {.toll = -PICKUP_REWARD};
     return {.toll = BANK_TOLL * (hit->point.y - slope)};
 }

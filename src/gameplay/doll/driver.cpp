@@ -1,6 +1,7 @@
 #include "gameplay/doll/driver.h"
 
 #include "core/data/player_skill_set.h"
+#include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/math/random.h"
@@ -185,7 +186,7 @@ void Driver::OnLateUpdate() {
 
 void Driver::UpdateGroundMarker() const {
     const PlayerController& player = *PlayerController::instance;
-    const bool unwanted = crashed || (player.glider && player.glider->bGliderActive) ||
+    const bool unwanted = crashed || !GameManager::instance->gameStarted || (player.glider && player.glider->bGliderActive) ||
                           ScreenshotScreen::active || BraskenReplayManager::PlayingReplay();
     const Vec3 position = player.playerXForm->Position();
     const auto hit =

@@ -79,7 +79,7 @@ void Proxy::ShowPose(float fraction) const {
 }
 
 void Proxy::BeginStep() {
-    previousPose = getWorldTransform();
+    ForgetLastStep();
     setLinearVelocity(ToBullet(body->velocity));
     setAngularVelocity(ToBullet(body->angularVelocity));
 }

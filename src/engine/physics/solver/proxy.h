@@ -44,6 +44,7 @@ public:
     void TakeRole(const Role& newRole);
 
     void ReadPose();
+    void ForgetLastStep() { previousPose = getWorldTransform(); }
     /// Moves the object to that far between the last two steps.
     void ShowPose(float fraction) const;
 

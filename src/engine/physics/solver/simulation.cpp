@@ -93,7 +93,14 @@ void Simulation::CatchUp() {
 
 void Simulation::UpdateRole(Proxy& proxy) {
     const Proxy::Role role = proxy.WantedRole();
-    if (!proxy.IsInWorld() || !role.Matches(proxy.role)) world->Rejoin(proxy, role);
+    if (proxy.IsInWorld() && role.Matches(proxy.role)) return;
+    if (proxy.IsDynamic() && role.mass == 0) {
+        // It is no longer shown a step behind, so neither may the bodies that hang on it be.
+        for (Proxy* other : movers) {
+            if (other->collider.Object()->IsWithin(proxy.collider.Object())) other->ForgetLastStep();
+        }
+    }
+    world->Rejoin(proxy, role);
 }
 
 std::optional<RayHit> Simulation::Raycast(const Vec3& origin, const Vec3& reach, LayerMask layers,

@@ -6,14 +6,16 @@ namespace kerfu::content {
 namespace {
 
 /// The flow reaches into both banks.
-constexpr float FLOW_HALF_WIDTH = 30;
+constexpr float FLOW_HALF_WIDTH = 36;
 constexpr float FLOW_DEPTH = 0.8f;
 /// The game stretches a segment from this length.
 constexpr float SEGMENT_LENGTH = 5;
+/// It reaches back under the one before, which closes the cracks at bends.
+constexpr float SEGMENT_OVERLAP = 0.6f;
 
-/// The flow rides up a little toward the banks.
+/// Level, and sinking away at its edges in case a bank is low.
 float FlowHeight(float x) {
-    return FLOW_DEPTH + 2.5f * SmoothRamp(10, FLOW_HALF_WIDTH, std::abs(x));
+    return FLOW_DEPTH - 6 * SmoothRamp(27, FLOW_HALF_WIDTH, std::abs(x));
 }
 
 /// A strip right across the flow. `profile` gives {z, height above the flow} for x and v.
@@ -25,11 +27,11 @@ Mesh AcrossFlow(int columns, int rows, const std::function<Vec2(float x, float v
     });
 }
 
-/// The rolling front: a lumpy wave that curls under at its toe.
+/// The rolling front: a lumpy wave whose toe reaches into any hollow.
 Mesh Bow() {
-    const Curve reach{{0, -7}, {0.35f, -1.5f}, {0.6f, 1.2f}, {0.8f, 2.6f}, {1, 2.2f}};
-    const Curve rise{{0, -0.1f}, {0.35f, 1.5f}, {0.6f, 1.4f}, {0.8f, 0.1f}, {1, -5}};
-    const Mesh wave = AcrossFlow(30, 10, [&](float x, float v) {
+    const Curve reach{{0, -7}, {0.35f, -1.5f}, {0.55f, 0.6f}, {0.8f, 3}, {1, 6}};
+    const Curve rise{{0, -0.1f}, {0.35f, 1.5f}, {0.55f, 1.2f}, {0.8f, -0.4f}, {1, -4}};
+    const Mesh wave = AcrossFlow(36, 10, [&](float x, float v) {
         const float lump = Noise({x / 3.5f, v * 2, 0}, 5) * Ramp(0, 0.3f, v);
         return Vec2(reach(v) + lump * 1.6f, rise(v) + lump * 0.7f);
     });
@@ -59,7 +61,7 @@ Mesh Tornado() {
     Mesh funnel;
     for (int i = 0; i < RINGS; ++i) {
         const float t = static_cast<float>(i) / (RINGS - 1);
-        const float radius = Lerp(1.4f, 6, t * t);
+        const float radius = Lerp(2.4f, 7, t * t);
         const Vec2 sway = Polar(t * 420, t * 1.2f);
         funnel +=
             Lathe({{0, -1}, {radius * 0.8f, -0.9f}, {radius * 1.1f, 0.6f}, {0, 1}}, 9)
@@ -85,14 +87,14 @@ Mesh Whirlpool() {
         }
         return points;
     }();
-    return pool + Tube(arm, {{0, 0.04f}, {0.75f, 0.36f}, {1, 0.05f}}, 4).Paint("white").Radial(5);
+    return pool + Tube(arm, {{0, 0.04f}, {0.75f, 0.2f}, {1, 0.05f}}, 4).Paint("white").Radial(5);
 }
 
 const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/LavaFlow", [] {
         return Model()
             .Add("Segment",
-                 AcrossFlow(12, 1, [](float, float v) { return Vec2(v * SEGMENT_LENGTH, 0); }))
+                 AcrossFlow(12, 1, [](float, float v) { return Vec2(Lerp(-SEGMENT_OVERLAP, SEGMENT_LENGTH, v), 0); }))
             .Add("Joiner", AcrossFlow(12, 2,
                                       [](float, float v) {
                                           return Vec2(Lerp(-2, 2, v),

@@ -1,0 +1,200 @@
+#include "core/game_manager.h"
+#include "engine/audio/sound_source.h"
+#include "engine/base/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "gameplay/audio/wind_rush_effect.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/glider/glider_controller.h"
+#include "gameplay/player/critical_body_part.h"
+#include "support/run_test.h"
+
+namespace kerfu {
+namespace {
+
+using Player = RunTest;
+
+void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 0.01f) {
+    EXPECT_LT(glm::distance(actual, expected), tolerance)
+        << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+TEST_F(Player, IsPushedByTheTunedForces) {
+    ThrowClear({});
+    Hold(true, false);
+    Frames(2);
+    player->playerRBody->velocity = {0, 0, 10};
+    player->OnFixedUpdate();
+    ExpectNear(player->playerRBody->PendingForce(), {-1300, -660, 1510});
+
+    Hold(true, true);
+    RunFor(0.5f);
+    player->tuckSphereRBody->velocity = {0, 0, 25};
+    player->OnFixedUpdate();
+    ExpectNear(player->tuckSphereRBody->PendingForce(), {0, -1162.5f, 425});
+}
+
+TEST_F(Player, KeepsItsPlaceAndSpeedThroughATuck) {
+    ThrowClear({8, 0, 30});
+    Vec3 last = Position();
+    for (int frame = 0; frame < 80; ++frame) {
+        Hold(frame >= 5 && frame < 45, frame >= 5 && frame < 45);
+        Frames();
+        if (frame > 1) {
+            EXPECT_NEAR(Position().z - last.z, 0.55f, 0.2f) << frame;
+        }
+        EXPECT_EQ(PlayerController::Tucking(), frame > 5 && frame <= 45) << frame;
+        last = Position();
+    }
+    EXPECT_NEAR(player->GetCurrentVelocity().x, 8, 3);
+}
+
+TEST_F(Player, ABurntOutTuckReturnsOnlyWithFullStamina) {
+    const int& changes = Count(PlayerController::onTuckAvaliabilityChanged);
+    ThrowClear({});
+    player->tuckEnergy = 0.1f;
+    Hold(true, true);
+    ASSERT_TRUE(RunUntil([&] { return player->tuckBurntOut; }, 1));
+    player->tuckEnergy = 0.8f;
+    Frames(2);
+    EXPECT_FALSE(PlayerController::Tucking());
+    ASSERT_TRUE(RunUntil(PlayerController::Tucking, 2));
+    EXPECT_GT(player->tuckEnergy, 0.98f);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Player, TucksAgainAfterTuckingThroughWater) {
+    ThrowClear({0, 0, 30});
+    Hold(true, true);
+    RunFor(0.3f);
+    ASSERT_TRUE(PlayerController::Tucking());
+    SpawnAtDoll(R"({"template": "Game/Track/River",
+                    "BoxCollider": {"trigger": true, "center": [0, 0, 8], "size": [90, 90, 12]}})");
+    ASSERT_TRUE(RunUntil([&] { return player->inWater && !PlayerController::Tucking(); }, 1));
+    ASSERT_TRUE(RunUntil(PlayerController::Tucking, 3));
+    EXPECT_FALSE(player->inWater);
+}
+
+TEST_F(Player, ATuckCutShortStopsBendingTheLimbs) {
+    const int& tucks = Count(PlayerController::onTucked);
+    ThrowClear({});
+    Hold(true, true);
+    ASSERT_TRUE(RunUntil(PlayerController::Tucking, 1));
+    player->tuckEnergy = 0.001f;
+    RunFor(0.5f);
+    EXPECT_EQ(tucks, 0);
+
+    player->tuckEnergy = 1;
+    ASSERT_TRUE(RunUntil(PlayerController::Tucking, 1));
+    SwitchOn(AbilityType::Glider);
+    RunFor(0.5f);
+    EXPECT_EQ(tucks, 0);
+}
+
+TEST_F(Player, GlidesWhereItIsSteeredAndComesDownWhenTheTimeIsUp) {
+    const int& ends = Count(PlayerController::onEndGlide);
+    AbilityManager::SetAbilityActive(AbilityType::Glider, false);
+    EXPECT_EQ(ends, 0);
+
+    AbilityManager::SetAbilityActive(AbilityType::Glider, 1.5f);
+    Hold(true, false);
+    RunFor(0.4f);
+    EXPECT_LT(player->GetCurrentVelocity().x, -5);
+    ExpectNear(Position(), player->glider->Object()->Position());
+    Hold(false, true);
+    RunFor(0.9f);
+    EXPECT_GT(player->GetCurrentVelocity().x, 2);
+
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 1));
+    EXPECT_GT(player->playerRBody->velocity.z, 25);
+    EXPECT_FALSE(player->playerRBody->kinematic);
+}
+
+TEST_F(Player, ADiveIntoTheGroundEndsTheGlideOnce) {
+    const int& ends = Count(PlayerController::onEndGlide);
+    SwitchOn(AbilityType::Glider);
+    Hold(true, true);
+    ASSERT_TRUE(RunUntil([] { return !AbilityManager::IsAbilityActive(AbilityType::Glider); }, 4));
+    RunFor(1.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(Physics::Raycast(Position(), -UP, 20, LayerMask::Of({"Ground"})));
+}
+
+TEST_F(Player, APauseKeepsTheGlidersSpeed) {
+    SwitchOn(AbilityType::Glider);
+    RunFor(0.5f);
+    GameManager::instance->Pause();
+    Frames(5);
+    EXPECT_NEAR(player->GetCurrentVelocityMagnitude(), 45, 10);
+}
+
+TEST_F(Player, ATornadoDoesNotStoreUpForceDuringAPause) {
+    player->KillPlayer(DeathType::Tornado);
+    Frames();
+    GameManager::instance->Pause();
+    Frames(30);
+    EXPECT_LE(player->playerRBody->PendingForce().y, 6000);
+}
+
+TEST_F(Player, AGhostLeavesTheLivePlayersPowerUpsAndSpeedAlone) {
+    Driver* ghost = Instantiate(player->player->Object())->Require<Driver>();
+    ghost->bGhost = true;
+    ghost->SetCollisionState(true);
+    const Vec3 ghostPosition = Position();
+    ThrowClear({0, 0, 30});
+    for (const char* trap : {R"("GliderTrigger": {"mode": "Grant"}})",
+                             R"("DestructibleProp": {"solidOnCollision": false,
+                                                     "speedPenality": true}})"}) {
+        Spawn(std::string(R"({"SphereCollider": {"trigger": true, "radius": 3}, )") + trap)
+            ->SetPosition(ghostPosition);
+    }
+    SwitchOn(AbilityType::PowerShield);
+    RunFor(1);
+    EXPECT_NEAR(AbilityManager::GetDurationRemaining(AbilityType::PowerShield, false), 14, 0.1);
+    EXPECT_FALSE(AbilityManager::IsAbilityActive(AbilityType::Glider));
+
+    AbilityManager::SetAbilityActive(AbilityType::PowerShield, false);
+    constexpr auto SNARE = R"({"SphereCollider": {"trigger": true, "radius": 3},
+        "DestructibleProp": {"solidOnCollision": false, "speedPenality": true}})";
+    Spawn(SNARE)->SetPosition(ghostPosition);
+    RunFor(0.2f);
+    EXPECT_GT(player->GetCurrentVelocityMagnitude(), 25);
+    SpawnAtDoll(SNARE);
+    RunFor(0.3f);
+    EXPECT_LT(player->GetCurrentVelocityMagnitude(), 10);
+}
+
+TEST_F(Player, AVideosPowerUpWaitsForARunInWhichItsSlotIsFree) {
+    AbilityManager::SetAdDuration(AbilityType::PowerShield, 30);
+    AbilityManager::SetAdDuration(AbilityType::Glider, 30);
+    AbilityManager& abilities = *AbilityManager::Instance();
+    abilities.SetupAbilities();
+    EXPECT_FALSE(AbilityManager::IsAdReady(AbilityType::PowerShield));
+    EXPECT_TRUE(AbilityManager::IsAdReady(AbilityType::Glider));
+    abilities.UseStoredAbility(AbilityType::PowerShield);
+    EXPECT_EQ(AbilityManager::GetDurationRemaining(AbilityType::PowerShield, false), 30);
+    EXPECT_FALSE(abilities.HasStoredAbility(AbilityType::PowerShield));
+}
+
+TEST_F(Player, TheCameraStaysAboveTheGroundWithTheDollInView) {
+    const Camera& camera = *CameraController::instance->myCamera;
+    const SoundSource& wind = *Scenes::FindFirst<WindRushEffect>()->Object()->Get<SoundSource>();
+    for (int frame = 0; frame < 420; ++frame) {
+        const int second = frame / 60;
+        Hold(second == 1 || second == 4, second == 2 || second == 4);
+        if (frame == 330) SwitchOn(AbilityType::Glider);
+        Frames();
+        ASSERT_TRUE(
+            Physics::Raycast(camera.Object()->Position(), -UP, 50, LayerMask::Of({"Ground"})));
+        const Vec3 doll = camera.WorldToViewportPoint(Position());
+        ASSERT_TRUE(doll.x > 0.1f && doll.x < 0.9f && doll.y > 0.05f && doll.y < 0.95f) << frame;
+        ASSERT_TRUE(doll.z > 2 && doll.z < 12) << frame;
+    }
+    EXPECT_GT(wind.volume, 0.2f);
+}
+
+}  // namespace
+
+}  // namespace kerfu
