@@ -186,7 +186,8 @@ void Driver::OnLateUpdate() {
 
 void Driver::UpdateGroundMarker() const {
     const PlayerController& player = *PlayerController::instance;
-    const bool unwanted = crashed || !GameManager::instance->gameStarted || (player.glider && player.glider->bGliderActive) ||
+    const bool unwanted = crashed || !GameManager::instance->gameStarted ||
+                          (player.glider && player.glider->bGliderActive) ||
                           ScreenshotScreen::active || BraskenReplayManager::PlayingReplay();
     const Vec3 position = player.playerXForm->Position();
     const auto hit =

@@ -8,6 +8,7 @@
 #include "engine/particles/trail.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
 #include "gameplay/abilities/ability_manager.h"
 #include "gameplay/doll/driver.h"
@@ -21,6 +22,7 @@ namespace kerfu {
 namespace {
 
 constexpr float OPENING_SPEED_SCALE = 0.35f;
+constexpr float LIMB_CLEARANCE = 0.3f;
 constexpr float MAX_FRAGMENT_SPEED = 50;
 
 // It moves in the late phase, and must have done so before the camera follows it.
@@ -99,7 +101,7 @@ void GliderController::Activate() {
     steerInput = currentDownForceScale = 0;
     leftDownFirst = rightDownFirst = doubleTouch = false;
     noInput = true;
-    lastPosition = Object()->Position();
+    clearPosition = steppedPosition = lastPosition = Object()->Position();
     velocityVector = startVelocity;
 
     driver = Object()->GetInChildren<Driver>();
@@ -111,7 +113,26 @@ void GliderController::Activate() {
 
 void GliderController::Deactivate() {
     BreakApartGlider();
+    PullPilotClear();
     driver->SetKinematic(false, ForwardVelocity());
+}
+
+void GliderController::OnFixedUpdate() {
+    clearPosition = std::exchange(steppedPosition, Object()->Position());
+}
+
+void GliderController::PullPilotClear() const {
+    // A crash is noticed up to a step late, and limbs let go under the ground would fall forever.
+    SceneObject& doll = *driver->Object();
+    for (const Body* limb : driver->limbs) {
+        const Vec3 position = limb->CenterOfMass();
+        const auto surface = Physics::Raycast(clearPosition, position - clearPosition,
+                                              glm::distance(position, clearPosition),
+                                              {~safeCollisionLayers.bits}, Triggers::Ignore);
+        if (!surface) continue;
+        const float depth = glm::dot(surface->point - position, surface->normal) + LIMB_CLEARANCE;
+        doll.SetPosition(doll.Position() + surface->normal * depth);
+    }
 }
 
 void GliderController::BreakApartGlider() {

@@ -19,6 +19,7 @@ public:
     static void Declare(Fields<GliderController>& type);
 
     void OnCreate() override;
+    void OnFixedUpdate() override;
     void OnLateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -95,6 +96,7 @@ public:
 private:
     Vec3 ForwardVelocity() const;
     void Animate();
+    void PullPilotClear() const;
 
     // glider_flight.cpp
     void ProcessInput();
@@ -121,6 +123,9 @@ private:
     float currentDownForceScale = 0;
     float currentPilotX = 0;
     Vec3 lastPosition;
+    /// Where it was at the latest physics step, and at the one before, when it had hit nothing yet.
+    Vec3 steppedPosition;
+    Vec3 clearPosition;
 };
 
 }  // namespace kerfu

@@ -46,7 +46,8 @@ void GliderController::ProcessInput() {
         if (leftDownFirst) steerInput = std::max(steerInput, 0.0f) + step;
         if (rightDownFirst) steerInput = std::min(steerInput, 0.0f) - step;
     }
-    if (doubleTouch || noInput) steerInput -= glm::sign(steerInput) * Time::Delta() * steerLevelRate;
+    if (doubleTouch || noInput)
+        steerInput -= glm::sign(steerInput) * Time::Delta() * steerLevelRate;
     steerInput = std::clamp(steerInput, -1.0f, 1.0f);
 }
 

@@ -97,7 +97,8 @@ void Simulation::UpdateRole(Proxy& proxy) {
     if (proxy.IsDynamic() && role.mass == 0) {
         // It is no longer shown a step behind, so neither may the bodies that hang on it be.
         for (Proxy* other : movers) {
-            if (other->collider.Object()->IsWithin(proxy.collider.Object())) other->ForgetLastStep();
+            if (other->collider.Object()->IsWithin(proxy.collider.Object()))
+                other->ForgetLastStep();
         }
     }
     world->Rejoin(proxy, role);

@@ -93,8 +93,11 @@ Mesh Whirlpool() {
 const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/LavaFlow", [] {
         return Model()
-            .Add("Segment",
-                 AcrossFlow(12, 1, [](float, float v) { return Vec2(Lerp(-SEGMENT_OVERLAP, SEGMENT_LENGTH, v), 0); }))
+            .Add("Segment", AcrossFlow(12, 1,
+                                       [](float, float v) {
+                                           return Vec2(Lerp(-SEGMENT_OVERLAP, SEGMENT_LENGTH, v),
+                                                       0);
+                                       }))
             .Add("Joiner", AcrossFlow(12, 2,
                                       [](float, float v) {
                                           return Vec2(Lerp(-2, 2, v),
