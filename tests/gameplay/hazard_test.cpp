@@ -57,6 +57,14 @@ TEST_F(Hazards, NothingBelowForASecondIsAPit) {
     EXPECT_EQ(player->killedBy, DeathType::Pit);
 }
 
+TEST_F(Hazards, FlyingOverAPitIsNotFallingIntoIt) {
+    Throw(Position() + RIGHT * 500.0f, {});
+    SpawnAtDoll(R"({"template": "Game/Track/Pit",
+                    "BoxCollider": {"trigger": true, "center": [0, -200, 0], "size": 200}})");
+    RunFor(1.5f);
+    EXPECT_FALSE(player->dead);
+}
+
 TEST_F(Hazards, TheFlowCatchesAStuckDollAndRunsOutBeyondIt) {
     const LavaFlowManager& lava = *LavaFlowManager::instance;
     EXPECT_GT(lava.lavaZDistFromPlayer, 10);

@@ -9,6 +9,7 @@
 #include "gameplay/player/player_controller.h"
 #include "playtest/command.h"
 #include "playtest/pilot.h"
+#include "world/brasken_world_section.h"
 
 namespace kerfu::playtest {
 namespace {
@@ -85,6 +86,7 @@ const StateFields RUN_STATE([](Json& state) {
     if (!player) return;
     const Vec3 position = player->playerXForm->Position();
     state["distance"] = GameData::travelledDistance;
+    state["section"] = player->currentSection ? player->currentSection->Object()->Name() : "";
     state["speed"] = player->GetCurrentVelocityMagnitude();
     state["position"] = {position.x, position.y, position.z};
     state["stamina"] = player->GetStaminaRemaining01();
