@@ -6,6 +6,10 @@
 
 namespace kerfu {
 
+void PrizeDataSet::Prize::Declare(Fields<Prize>& fields) {
+    fields.Field("type", &Prize::type).Field("amount", &Prize::amount);
+}
+
 void PrizeDataSet::PrizeCategory::Declare(Fields<PrizeCategory>& type) {
     type.Field("ID", &PrizeCategory::ID)
         .Field("type", &PrizeCategory::type)

@@ -18,6 +18,8 @@ public:
     struct Prize {
         enum class Type { Coins, CostumePart, CoinDoublerAd };
 
+        static void Declare(Fields<Prize>& fields);
+
         Type type = Type::Coins;
         /// Units of 25 coins, or a costume's tier.
         int amount = 0;

@@ -12,10 +12,9 @@
 namespace kerfu {
 namespace {
 
-constexpr int GLIDER_TAB = 4;
 
 bool GliderTabIsShown() {
-    return HomeScreen::instance && HomeScreen::instance->screenIndex == GLIDER_TAB;
+    return HomeScreen::instance && HomeScreen::instance->screenIndex == HomeScreen::Tab::Glider;
 }
 
 }  // namespace

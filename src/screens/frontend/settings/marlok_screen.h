@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/screens/ui_screen.h"
+
+namespace kerfu {
+
+/// The maker's pages on the web. Their addresses are the settings under "makerPages".
+class MarlokSocialMedia {
+public:
+    static bool HasPage(std::string_view name);
+    /// Nothing happens for a page without an address.
+    static void OpenPage(std::string_view name);
+    static bool PrivacyPage();
+};
+
+/// The maker's other games and social pages.
+class MarlokScreen : public UIScreen {
+    void ScreenAwake() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    static void OpenGamePage(const std::string& game);
+    void OnBackPressed();
+};
+
+}  // namespace kerfu
