@@ -106,7 +106,7 @@ void SkillsScreen::Upgrade(SkillType skill, int price) {
     Skills().AddSkillLevel(skill);
     UpdateBars();
     CaveScreenManager::instance->charIdleController->PlayUpgradeReaction();
-    Analytics::SkillUpgraded(skill);
+    Analytics::SkillUpgraded(static_cast<int>(skill));
 }
 
 }  // namespace kerfu

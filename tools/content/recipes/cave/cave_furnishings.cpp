@@ -50,7 +50,7 @@ Mesh Barbell() {
 }
 
 Mesh PunchBag() {
-    return Capsule(0.38f, 1.6f, 9).Paint("lava").PaintBand("cream", UP, 0.25f, 0.42f).PaintBand("cream", UP, -0.42f, -0.25f).Move(UP * 2) +
+    return Capsule(0.38f, 1.6f, 9).Paint("lava").PaintBand("cream", UP, 0.25f, 0.42f).PaintBand("cream", UP, -0.42f, -0.25f).Move(UP * 2.0f) +
            Tube({{0, 2.7f, 0}, {0, 8, 0}}, 0.035f, 4).Paint("sand");
 }
 
@@ -144,6 +144,7 @@ Mesh Furnishings() {
            Placed(Crate(0.8f), 147, 9) + Placed(Hoard(), -140, 9.6f) + Placed(Barrel(), -110, 10.8f);
     all += Placed(Plinth(1.5f, 0.55f), 125, 9) + Placed(Tube({{0, 0, 0}, {0, 1.6f, 0}}, 0.07f).Paint("bark"), 125, 9);
     all += Placed(WheelStand(), -125, 9);
+    all += Tube({{-3.7f, 3.1f, 10.2f}, {-3.7f, 8, 10.2f}}, 0.025f, 4).Paint("sand");  // The glider hangs on it.
     for (const float bearing : {-150.0f, -104.0f, 38.0f, 104.0f}) {
         all += Bunting(At(bearing, 11.4f, 5.4f), At(bearing + 46, 11.4f, 5.4f), 14);
     }

@@ -22,7 +22,7 @@ Mesh Dome() {
         const Vec3 smooth = At(u * 360, CAVE_RADIUS * std::pow(std::max(arc.x, 0.0f), 0.6f), CAVE_HEIGHT * arc.y);
         return smooth * (1 + 0.07f * Noise(smooth * 0.3f, 4, 2));
     });
-    dome.Flip().Jitter(0.3f, 2).Remove([](const Face& face) { return FromMouth(face.Centre()) < 1.12f; });
+    dome.Jitter(0.3f, 2).Remove([](const Face& face) { return FromMouth(face.Centre()) < 1.12f; });
     return dome.PaintFaces([](const Face& face) {
         const Vec3 at = face.Centre();
         const float stratum = std::sin(at.y * 1.7f + 2.5f * Noise(at * 0.15f, 7));
