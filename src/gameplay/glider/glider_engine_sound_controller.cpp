@@ -12,7 +12,6 @@
 namespace kerfu {
 namespace {
 
-
 bool GliderTabIsShown() {
     return HomeScreen::instance && HomeScreen::instance->screenIndex == HomeScreen::Tab::Glider;
 }

@@ -11,13 +11,21 @@ class ItemBlinger;
 class CaveScreenManager : public ScreenManager {
 public:
     /// Also the names of the screens' objects.
-    enum class Screen { HomeScreen, SettingsScreen, CreditsScreen, MarlokScreen, PrizeWheelScreen = 5 };
+    enum class Screen {
+        HomeScreen,
+        SettingsScreen,
+        CreditsScreen,
+        MarlokScreen,
+        PrizeWheelScreen = 5
+    };
 
     static void Declare(Fields<CaveScreenManager>& type);
 
     void GoToScreen(Screen screen);
     void GoToLast() { GoToScreen(static_cast<Screen>(lastScreenIndex)); }
-    void ToggleScreen(Screen screen, bool on) { ScreenManager::ToggleScreen(static_cast<int>(screen), on); }
+    void ToggleScreen(Screen screen, bool on) {
+        ScreenManager::ToggleScreen(static_cast<int>(screen), on);
+    }
     UIScreen* GetScreenInstance(Screen screen) const {
         return ScreenManager::GetScreenInstance(static_cast<int>(screen));
     }

@@ -73,7 +73,8 @@ void CommonScreen::OnApplicationQuit() {
 void CommonScreen::AddCoins(int amount, bool blinged, bool fromAd) {
     ShowChange('+', amount, "Added");
     if (blinged) {
-        Blinger().SpawnBling(Vec3(0), amount, Guarded(this, [this] { RefreshCoinDisplay(true, false); }));
+        Blinger().SpawnBling(Vec3(0), amount,
+                             Guarded(this, [this] { RefreshCoinDisplay(true, false); }));
     }
     const int previous = GameData::GetTotalCoinCount();
     fromAd ? GameData::AddCoinsByAd(amount) : GameData::AddPresentCoins(amount);
@@ -121,7 +122,8 @@ void CommonScreen::ShowInsufficientCoinsDialog(const std::string& originScreen) 
     const bool hasVideo = AdMediation::IsRewardedVideoAvailable();
     earnCoinsWatchAdObj->SetActive(hasVideo);
     if (hasVideo) {
-        const int coins = AdMediation::GetRewardAmount(BraskenAdUnits::COIN_AD_PLACEMENT_NAME, VIDEO_COINS);
+        const int coins =
+            AdMediation::GetRewardAmount(BraskenAdUnits::COIN_AD_PLACEMENT_NAME, VIDEO_COINS);
         earnCoinsWatchAdObj->Require<Label>("Body/Text")
             ->SetText(Translation::Format("cave.shop.watchadforcoins", coins));
         Analytics::RewardAdOffer(OFFER_REASON, originScreen);
@@ -141,9 +143,9 @@ void CommonScreen::ShowCoinVideo(const std::string& originScreen) {
         if (bank) bank->EnableInteraction(true);
         GameManager::UnmuteGame();
     };
-    AdMediation::ShowRewardedVideo(Guarded(this, std::bind_front(&CommonScreen::OnAdShowResult, this)),
-                                   onClosed, BraskenAdUnits::COIN_AD_PLACEMENT_NAME,
-                                   BraskenAdUnits::COIN_AD_REWARD_NAME, VIDEO_COINS);
+    AdMediation::ShowRewardedVideo(
+        Guarded(this, std::bind_front(&CommonScreen::OnAdShowResult, this)), onClosed,
+        BraskenAdUnits::COIN_AD_PLACEMENT_NAME, BraskenAdUnits::COIN_AD_REWARD_NAME, VIDEO_COINS);
     Analytics::RewardAdImpression(OFFER_REASON, originScreen);
     Analytics::CoinEarnReward(originScreen);
 }

@@ -94,7 +94,8 @@ void HomeScreen::OnStart() {
 
 void HomeScreen::OnUpdate() {
     SceneObject& indicator = *Object()->Require("ScreenTabs/ScreenIndicator");
-    indicator.SetLocalPosition(Lerp(indicator.LocalPosition(), TabButton(screenIndex)->LocalPosition(),
+    indicator.SetLocalPosition(Lerp(indicator.LocalPosition(),
+                                    TabButton(screenIndex)->LocalPosition(),
                                     CameraTransitionManager::progression));
 }
 
@@ -135,12 +136,14 @@ void HomeScreen::GoToGliderFocus(const std::string& id) {
 
 void HomeScreen::SetCamRig() {
     const float yaw = cameraScreenYaws[static_cast<size_t>(screenIndex)];
-    CameraTransitionManager::instance->OrientCameraTo(cameraBasePosition->Position(), AngleAxis(yaw, UP));
+    CameraTransitionManager::instance->OrientCameraTo(cameraBasePosition->Position(),
+                                                      AngleAxis(yaw, UP));
 }
 
 void HomeScreen::LoadGlider() {
     if (activeGlider) activeGlider->Destroy();
-    activeGlider = DisplayGlider(GliderDataSet::Instance().GetGlider(GameData::GetGlider()), gliderSpawn);
+    activeGlider =
+        DisplayGlider(GliderDataSet::Instance().GetGlider(GameData::GetGlider()), gliderSpawn);
 }
 
 SceneObject* HomeScreen::DisplayGlider(const GliderData& glider, SceneObject* stand) {
@@ -166,7 +169,8 @@ void HomeScreen::SetCoinAction(Action callback, int price) {
     ShowPrice(*actionButton->Require<Label>("Content/Text"), price);
 }
 
-void HomeScreen::ShowAction(Action callback, const std::string& text, std::shared_ptr<Sprite> icon) {
+void HomeScreen::ShowAction(Action callback, const std::string& text,
+                            std::shared_ptr<Sprite> icon) {
     actionCallback = std::move(callback);
     actionButton->SetActive(true);
     actionButton->Require("Content/Coin")->SetActive(false);

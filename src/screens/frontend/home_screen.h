@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/math/color.h"
 #include "ui/screens/ui_screen.h"
 

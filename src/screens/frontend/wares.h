@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/data/costume_location.h"
 
 namespace kerfu {

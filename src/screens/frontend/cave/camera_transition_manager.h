@@ -21,8 +21,10 @@ public:
     static void Declare(Fields<CameraTransitionManager>& type);
 
     void OrientCameraTo(const Quat& rotation, TransitionType type = TransitionType::Linear);
-    void OrientCameraTo(const Vec3& point, const Quat& rotation, TransitionType type = TransitionType::Linear);
-    void OrientCameraTo(const SceneObject& targetOrientation, TransitionType type = TransitionType::Linear);
+    void OrientCameraTo(const Vec3& point, const Quat& rotation,
+                        TransitionType type = TransitionType::Linear);
+    void OrientCameraTo(const SceneObject& targetOrientation,
+                        TransitionType type = TransitionType::Linear);
     /// Turns without moving.
     void LookAt(const Vec3& point);
 

@@ -30,7 +30,8 @@ int CardIndex(Status status) {
 
 void RewardEggObject::SetTargetData(std::shared_ptr<RewardChest> egg) {
     target = std::move(egg);
-    for (SceneObject* part : {card.Get(), sceneObj.Get(), sceneObj->Require("Egg"), sceneObj->Require("Glows")}) {
+    for (SceneObject* part :
+         {card.Get(), sceneObj.Get(), sceneObj->Require("Egg"), sceneObj->Require("Glows")}) {
         part->SetActive(target != nullptr);
     }
     if (!target) return;
@@ -57,9 +58,11 @@ void RewardEggObject::UpdateState() {
     }
     if (status == Status::New) sceneObj->Require<Animator>()->SetTrigger("Appear");
     if (status == Status::PreCountdown) {
-        const auto hours = std::chrono::floor<std::chrono::hours>(target->ThisChestOpenTime()).count() % 24;
-        StatusCard(status).Require<Label>("Time/Text")->SetText(
-            Translation::Format("cave.eggs.precountdown", static_cast<int>(hours)));
+        const auto hours =
+            std::chrono::floor<std::chrono::hours>(target->ThisChestOpenTime()).count() % 24;
+        StatusCard(status)
+            .Require<Label>("Time/Text")
+            ->SetText(Translation::Format("cave.eggs.precountdown", static_cast<int>(hours)));
     }
 }
 
@@ -74,7 +77,8 @@ void RewardEggObject::Update() {
         SceneObject& timer = *StatusCard(Status::CountingDown).Require("Timer");
         timer.Require<Label>("Text")->SetText(target->GetStringTimeToUnlock());
         timer.Require<Image>("Dial/Fill")
-            ->SetFillAmount(std::floor(target->GetProgressionNormalized() * DIAL_STEPS) / DIAL_STEPS);
+            ->SetFillAmount(std::floor(target->GetProgressionNormalized() * DIAL_STEPS) /
+                            DIAL_STEPS);
         if (target->IsReady()) SetStatus(Status::ReadyToOpen);
     }
     const Vec3 pin = RectTransformExtension::WorldToCanvasPosition(

@@ -27,7 +27,8 @@ constexpr const char* RUSH_REWARD = "Hours";
 enum RushAnswer { DECLINED, ACCEPTED };
 
 std::string RushOfferText(int tier) {
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(CloudValues::EggTierReductionTime(tier));
+    const auto minutes =
+        std::chrono::floor<std::chrono::minutes>(CloudValues::EggTierReductionTime(tier));
     const float hours = static_cast<float>(minutes.count() % (24 * 60)) / 60;
     return hours > 1 ? Translation::Format("cave.eggs.removehours", hours)
                      : Translation::Get("cave.eggs.removehour");
@@ -76,8 +77,9 @@ void RewardEggScreen::OnEnable() {
 void RewardEggScreen::OnUpdate() {
     for (RewardEggObject& egg : eggs) egg.Update();
     if (speedUpEgg) {
-        skipHatchTimerDialog->Object()->Require<Label>("Root/Timer/Text")->SetText(
-            speedUpEgg->GetStringTimeToUnlock());
+        skipHatchTimerDialog->Object()
+            ->Require<Label>("Root/Timer/Text")
+            ->SetText(speedUpEgg->GetStringTimeToUnlock());
     }
     HubTab::OnUpdate();
 }
@@ -91,13 +93,16 @@ void RewardEggScreen::HandleRewardChestAdded(const RewardChest& chest) {
 }
 
 bool RewardEggScreen::AnEggIsHatching() const {
-    return std::ranges::any_of(RewardChestManager::Instance().chests,
-                               [](const auto& chest) { return chest->status >= Status::CountingDown; });
+    return std::ranges::any_of(RewardChestManager::Instance().chests, [](const auto& chest) {
+        return chest->status >= Status::CountingDown;
+    });
 }
 
 void RewardEggScreen::RefreshCards() {
     for (RewardEggObject& egg : eggs) egg.ToggleUIOnHatchingTest(AnEggIsHatching());
-    Object()->Require("Root/NoEggsPlayPrompt")->SetActive(RewardChestManager::Instance().chests.empty());
+    Object()
+        ->Require("Root/NoEggsPlayPrompt")
+        ->SetActive(RewardChestManager::Instance().chests.empty());
 }
 
 void RewardEggScreen::OnSceneEggAppeared(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/data/costume_location.h"
 #include "core/data/prize_data_set.h"
 #include "screens/frontend/eggs/reward_egg_object.h"

@@ -67,7 +67,8 @@ std::vector<PrizeDataSet::Prize> RewardEggScreen::DrawPrizes(const RewardChest& 
 }
 
 void RewardEggScreen::Grant(const Prize& prize, SceneObject& line) {
-    line.SetActive(prize.type != Prize::Type::CoinDoublerAd || AdMediation::IsRewardedVideoAvailable());
+    line.SetActive(prize.type != Prize::Type::CoinDoublerAd ||
+                   AdMediation::IsRewardedVideoAvailable());
     ShowOnlyChild(line, static_cast<int>(prize.type));
     if (prize.type == Prize::Type::Coins) {
         const int coins = prize.amount * COINS_PER_UNIT;
@@ -101,7 +102,8 @@ void RewardEggScreen::OnPrizeDialogClosed(int result) {
     hub.Enter();
     hub.SetCamRig();
     CommonScreen::instance->ShowPrizeWheelButton(true);
-    AudioManager::Play(result == EQUIP || result == DOUBLE ? SoundType::UI_Select : SoundType::UI_Button_Back);
+    AudioManager::Play(result == EQUIP || result == DOUBLE ? SoundType::UI_Select
+                                                           : SoundType::UI_Button_Back);
 
     if (result == DOUBLE && AdMediation::IsRewardedVideoAvailable()) return OfferDoubling();
     if (result == EQUIP && prizes.costumeIndex >= 0) {

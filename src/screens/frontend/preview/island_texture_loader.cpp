@@ -6,7 +6,9 @@ namespace kerfu {
 
 /// Puts the map picture named after its object on that object's mesh.
 class IslandTextureLoader : public BaseAsyncResourceTextureLoader {
-    std::string GetResourceFormat() const override { return Global::ResourceRoot() + "/Map/{0}.png"; }
+    std::string GetResourceFormat() const override {
+        return Global::ResourceRoot() + "/Map/{0}.png";
+    }
 };
 
 KERFU_COMPONENT(IslandTextureLoader);

@@ -73,10 +73,12 @@ void ItemPreviewSystem::ShowGliderPreview(int gliderIndex) {
 }
 
 ItemPreviewObject* ItemPreviewSystem::ItemPool::Get() {
-    auto idle = std::ranges::find_if(pool, [](const auto& item) { return !item->Object()->IsActiveSelf(); });
+    auto idle = std::ranges::find_if(
+        pool, [](const auto& item) { return !item->Object()->IsActiveSelf(); });
     if (idle == pool.end()) {
         SceneObject* shelf = original->Object()->Parent();
-        idle = pool.insert(idle, Instantiate(original->Object(), shelf)->Require<ItemPreviewObject>());
+        idle =
+            pool.insert(idle, Instantiate(original->Object(), shelf)->Require<ItemPreviewObject>());
         (*idle)->shelf = shelf;
         (*idle)->Initialize();
     }
@@ -98,7 +100,8 @@ std::shared_ptr<RenderTarget> ItemPreviewSystem::GetTemporaryRenderTexture(int s
     return std::make_shared<RenderTarget>(size, size);
 }
 
-std::shared_ptr<Sprite> ItemPreviewSystem::CreateItemSprite(ItemType type, int index, int renderSize) {
+std::shared_ptr<Sprite> ItemPreviewSystem::CreateItemSprite(ItemType type, int index,
+                                                            int renderSize) {
     return CreateItemSprite(*GetPreviewObject(type, index)->Object(), renderSize);
 }
 

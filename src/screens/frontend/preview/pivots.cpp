@@ -51,7 +51,8 @@ void HorizontalPivot::OnUpdate() {
         drag = {};
     }
     if (resetting) {
-        const Quat rotation = RotateTowards(Object()->LocalRotation(), Quat(), resetSpeed * Time::Delta());
+        const Quat rotation =
+            RotateTowards(Object()->LocalRotation(), Quat(), resetSpeed * Time::Delta());
         Object()->SetLocalRotation(rotation);
         resetting = ToEuler(rotation).y >= 1;
     }
@@ -72,7 +73,8 @@ void VerticalPivot::Declare(Fields<VerticalPivot>& type) {
 }
 
 void VerticalPivot::OnCreate() {
-    if (SceneObject* area = dragRect ? nullptr : Scenes::Find("DragRect")) dragRect = area->Get<UIRect>();
+    if (SceneObject* area = dragRect ? nullptr : Scenes::Find("DragRect"))
+        dragRect = area->Get<UIRect>();
 }
 
 void VerticalPivot::OnEnable() {
@@ -85,7 +87,8 @@ void VerticalPivot::OnUpdate() {
 }
 
 void VerticalPivot::TiltBy(float amount) {
-    rotationY = std::clamp(rotationY + amount * rotationSpeed * TILT_SCALE, -maximumTilt, -minimumTilt);
+    rotationY =
+        std::clamp(rotationY + amount * rotationSpeed * TILT_SCALE, -maximumTilt, -minimumTilt);
     Object()->SetLocalRotation(AngleAxis(initAngle - rotationY, RIGHT));
 }
 
@@ -97,7 +100,8 @@ void TwistRotate::OnUpdate() {
     const std::vector<Touch> pointers = HeldPointers();
     if (pointers.size() < 2) return;
     const Vec2 between = pointers[0].position - pointers[1].position;
-    Object()->SetLocalRotation(AngleAxis(std::atan2(between.y, between.x) * rotationScale, FORWARD));
+    Object()->SetLocalRotation(
+        AngleAxis(std::atan2(between.y, between.x) * rotationScale, FORWARD));
 }
 
 }  // namespace kerfu

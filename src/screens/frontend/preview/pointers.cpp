@@ -13,7 +13,8 @@ constexpr int TAP_FRAMES = 3;
 constexpr float SPEED_PER_PIXEL = 0.1f;
 
 bool Contains(const UIRect& area, Vec2 screenPoint) {
-    const auto local = area.Object()->GetInParents<Canvas>()->ScreenToLocal(*area.Object(), screenPoint);
+    const auto local =
+        area.Object()->GetInParents<Canvas>()->ScreenToLocal(*area.Object(), screenPoint);
     return local && area.Area().Contains(*local);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/input/input.h"
 
 namespace kerfu {

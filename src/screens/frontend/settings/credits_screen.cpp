@@ -41,7 +41,8 @@ void CreditsScreen::LocalizeCredits() {
     std::string text = label.Text();
     for (const auto& [key, heading] : HEADINGS) {
         const std::string translated = Translation::Get(key);
-        for (size_t at = 0; (at = text.find(heading, at)) != std::string::npos; at += translated.size()) {
+        for (size_t at = 0; (at = text.find(heading, at)) != std::string::npos;
+             at += translated.size()) {
             text.replace(at, heading.size(), translated);
         }
     }

@@ -1,6 +1,7 @@
 #include "screens/frontend/settings/marlok_screen.h"
 
 #include <fmt/core.h>
+
 #include "engine/canvas/controls/button.h"
 #include "engine/scene/fields.h"
 #include "gameplay/audio/audio_manager.h"
@@ -50,8 +51,9 @@ void MarlokScreen::ScreenAwake() {
         AssignButtonListener(game, ".", [code = game->Name()] { OpenGamePage(code); });
     }
     for (const char* network : {"Twitter", "Facebook"}) {
-        AssignButtonListener(Object(), network, [network] { MarlokSocialMedia::OpenPage(network); })
-            ->SetInteractable(MarlokSocialMedia::HasPage(network));
+        AssignButtonListener(Object(), network, [network] {
+            MarlokSocialMedia::OpenPage(network);
+        })->SetInteractable(MarlokSocialMedia::HasPage(network));
     }
     AssignButtonListener(Object(), "Exit", [this] { OnBackPressed(); });
 }

@@ -45,8 +45,9 @@ void SettingsScreen::ScreenAwake() {
     })->SetInteractable(MarlokSocialMedia::HasPage("privacy"));
     AssignButtonListener(Object(), "Exit", [this] { Leave(); });
 
-    Object()->Require<Label>("Version/Text")->SetText(
-        Translation::Format("common.version", Settings::GetString("app.version")));
+    Object()
+        ->Require<Label>("Version/Text")
+        ->SetText(Translation::Format("common.version", Settings::GetString("app.version")));
     Object()->Require("DebuggerScreen")->SetActive(false);
     Object()->Require("Developer")->SetActive(Settings::GetBool("developerTools"));
 }

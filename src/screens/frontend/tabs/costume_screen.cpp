@@ -1,6 +1,7 @@
 #include "screens/frontend/tabs/costume_screen.h"
 
 #include <fmt/core.h>
+
 #include "core/data/costume_data_set.h"
 #include "core/remote/cloud_values.h"
 #include "core/save/game_data.h"
@@ -56,8 +57,9 @@ void CostumeScreen::ScreenAwake() {
     AssignButtonListener(panel, "Inventory/Randomize", [this] { RandomizeInventoryCostume(); });
     AssignButtonListener(panel, "Shop/CostumeControls/Prev", [this] { CycleShopCostume(-1); });
     AssignButtonListener(panel, "Shop/CostumeControls/Next", [this] { CycleShopCostume(1); });
-    AssignButtonListener(panel, "Shop/BundleInfo",
-                         [this] { HomeScreen::instance->GoToGliderFocus(ShopCostume().bundledGliderID); });
+    AssignButtonListener(panel, "Shop/BundleInfo", [this] {
+        HomeScreen::instance->GoToGliderFocus(ShopCostume().bundledGliderID);
+    });
     for (const CostumeLocation part : COSTUME_LOCATIONS) {
         const auto& icon = partIcons[static_cast<size_t>(part)];
         SceneObject* owned = &Row("Inventory/Parts", part);
@@ -66,7 +68,8 @@ void CostumeScreen::ScreenAwake() {
         AssignButtonListener(owned, "Next", [=, this] { CycleInventoryCostume(1, part); });
         SceneObject* offered = &Row("Shop/Parts", part);
         offered->Require<Image>("PartIcon")->SetSprite(icon);
-        AssignButtonListener(offered, "States/Purchase/Button", [=, this] { OnCoinBuyClicked(part); });
+        AssignButtonListener(offered, "States/Purchase/Button",
+                             [=, this] { OnCoinBuyClicked(part); });
     }
 }
 
@@ -132,7 +135,8 @@ void CostumeScreen::ShowShop() {
     for (int tier = 0; tier < TIER_COUNT; ++tier) {
         controls.Require(fmt::format("Rarity/Tier{}", tier))->SetActive(tier == costume.tier);
     }
-    ShowOnlyChild(*Object()->Require("Shop/AbilityIcons"), static_cast<int>(costume.fullSetAbility));
+    ShowOnlyChild(*Object()->Require("Shop/AbilityIcons"),
+                  static_cast<int>(costume.fullSetAbility));
     ShowShopParts();
 
     SceneObject& bundle = *Object()->Require("Shop/BundleInfo");
@@ -155,12 +159,14 @@ void CostumeScreen::ShowShopParts() {
     Object()->Require("Shop/Hint")->SetActive(!mayOffer);
     for (const CostumeLocation part : COSTUME_LOCATIONS) {
         PartState state = PartState::Owned;
-        if (!isOwned(part)) state = std::exchange(mayOffer, false) ? PartState::Purchasable : PartState::Locked;
+        if (!isOwned(part))
+            state = std::exchange(mayOffer, false) ? PartState::Purchasable : PartState::Locked;
         SceneObject& states = *Row("Shop/Parts", part).Require("States");
         ShowOnlyChild(states, static_cast<int>(state));
         SceneObject& button = *states.Require("Purchase/Button");
         const int price = CloudValues::GetCostumePartCost(ShopCostume().tier);
-        button.Require("AttentionGlow")->SetActive(ShowPrice(*button.Require<Label>("Text"), price));
+        button.Require("AttentionGlow")
+            ->SetActive(ShowPrice(*button.Require<Label>("Text"), price));
     }
 }
 
@@ -188,7 +194,8 @@ void CostumeScreen::OnCoinBuyClicked(CostumeLocation location) {
 
 void CostumeScreen::EquipShopCostume() {
     AudioManager::Play(SoundType::UI_Select);
-    for (const CostumeLocation part : COSTUME_LOCATIONS) GameData::SetCostumeForPart(0, shopCostumeIndex, part);
+    for (const CostumeLocation part : COSTUME_LOCATIONS)
+        GameData::SetCostumeForPart(0, shopCostumeIndex, part);
     SwapScreens(false);
 }
 

@@ -36,7 +36,8 @@ void GliderScreen::OnEnable() {
     ListenWhileEnabled(CommonScreen::onCoinBalanceChanged, [this](int, int) { UpdateState(); });
     std::string id = std::exchange(requestedID, {});
     if (id.empty()) id = GliderDataSet::Instance().GetIDFromIndex(GameData::GetGlider());
-    const auto wanted = std::ranges::find(gliders, id, [](const Entry& entry) { return entry.glider->ID; });
+    const auto wanted =
+        std::ranges::find(gliders, id, [](const Entry& entry) { return entry.glider->ID; });
     selected = wanted == gliders.end() ? 0 : wanted - gliders.begin();
     UpdateState();
 }
@@ -52,7 +53,8 @@ const CostumeData* GliderScreen::Costume() const {
 
 void GliderScreen::ShowModel() {
     Entry& shown = gliders[selected];
-    if (!shown.object) shown.object = HomeScreen::DisplayGlider(Shown(), gliderPivot->Object()->Child(0));
+    if (!shown.object)
+        shown.object = HomeScreen::DisplayGlider(Shown(), gliderPivot->Object()->Child(0));
     for (const Entry& entry : gliders) {
         if (entry.object) entry.object->SetActive(&entry == &shown);
     }
@@ -80,7 +82,8 @@ void GliderScreen::UpdateState() {
         hub.SetCustomAction([this] { SetGlider(); }, Translation::Get("common.equip"), nullptr);
     } else if (costume) {
         const std::string name = Translation::Get(costume->ID);
-        bundle.Require<Label>("Text")->SetText(Translation::Format("cave.glider.unlockedwith", name));
+        bundle.Require<Label>("Text")->SetText(
+            Translation::Format("cave.glider.unlockedwith", name));
         hub.SetCustomAction([this] { OnViewCostumeClicked(); },
                             Translation::Format("gameoverscreen.get", name), nullptr);
     } else if (glider.UnlockableWithCoins()) {

@@ -61,7 +61,9 @@ void SkillsScreen::OnEnable() {
 }
 
 SceneObject& SkillsScreen::Bar(SkillType skill) const {
-    return *Object()->Require("StatBars")->Child(1 + static_cast<int>(skill));  // After the heading.
+    return *Object()
+                ->Require("StatBars")
+                ->Child(1 + static_cast<int>(skill));  // After the heading.
 }
 
 void SkillsScreen::UpdateBars() {
@@ -87,9 +89,11 @@ void SkillsScreen::OnSkillClicked(SkillType skill) {
     auto& dialog = *Object()->Require<PopupDialog>("SkillUpgradePopup");
     SceneObject& message = *dialog.Object()->Require("Panel/Message");
     message.Require<Label>("Header/Text")->SetText(Skills().GetSkillLabel(skill));
-    message.Require<Label>("Description")->SetText(Translation::Get(Skills().GetSkill(skill).description));
+    message.Require<Label>("Description")
+        ->SetText(Translation::Get(Skills().GetSkill(skill).description));
     message.Require<Label>("Level/Text")
-        ->SetText(Translation::Format("cave.upgrades.level", Skills().GetSkillLevel(skill), MAX_UPGRADES));
+        ->SetText(Translation::Format("cave.upgrades.level", Skills().GetSkillLevel(skill),
+                                      MAX_UPGRADES));
     message.Require<Image>("Icon/Image")->SetSprite(Skills().GetSkill(skill).icon);
     ShowPrice(*message.Require<Label>("Buy/Label"), price);
 

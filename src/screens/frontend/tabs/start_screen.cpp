@@ -58,8 +58,9 @@ void StartScreen::ScreenAwake() {
     SceneObject& row = *Object()->Require("ButtonRow");
     onPress(row.Require("Tutorial"), [] { HowToPlayPages().SetActive(true); });
     onPress(row.Require("Leaderboards"), ShowLeaderboard);
-    onPress(row.Require("Settings"),
-            [] { CaveScreenManager::instance->GoToScreen(CaveScreenManager::Screen::SettingsScreen); });
+    onPress(row.Require("Settings"), [] {
+        CaveScreenManager::instance->GoToScreen(CaveScreenManager::Screen::SettingsScreen);
+    });
     for (const AbilityType ability : OFFERED) {
         GetBannerFromAbility(ability)->SetActive(false);
         onPress(GetBannerFromAbility(ability), [this, ability] { ShowVideo(ability); });
@@ -86,11 +87,13 @@ void StartScreen::OnUpdate() {
 
 SceneObject* StartScreen::GetBannerFromAbility(AbilityType ability) const {
     if (ability == AbilityType::CoinMagnet) return Object()->Require("BannerSlot/MagnetAdBanner");
-    return ability == AbilityType::PowerShield ? Object()->Require("BannerSlot/ShieldAdBanner") : nullptr;
+    return ability == AbilityType::PowerShield ? Object()->Require("BannerSlot/ShieldAdBanner")
+                                               : nullptr;
 }
 
 void StartScreen::ChooseBanner() {
-    if (const auto held = std::ranges::find_if(OFFERED, AbilityManager::IsAdReady); held != OFFERED.end()) {
+    if (const auto held = std::ranges::find_if(OFFERED, AbilityManager::IsAdReady);
+        held != OFFERED.end()) {
         ShowEarned(*held);
         Analytics::RewardAdOffer(OFFER_REASON, PLACEMENT);
         return;
@@ -115,9 +118,11 @@ void StartScreen::ShowVideo(AbilityType ability) {
     BlockInput(true);
     GameManager::MuteGame();
     Analytics::RewardAdImpression(OFFER_REASON, PLACEMENT);
-    const auto onReward = [this, ability](const std::string&, int amount) { OnAdResult(ability, amount); };
-    AdMediation::ShowRewardedVideo(Guarded(this, onReward), GameManager::UnmuteGame, PLACEMENT, "Seconds",
-                                   REWARD_SECONDS);
+    const auto onReward = [this, ability](const std::string&, int amount) {
+        OnAdResult(ability, amount);
+    };
+    AdMediation::ShowRewardedVideo(Guarded(this, onReward), GameManager::UnmuteGame, PLACEMENT,
+                                   "Seconds", REWARD_SECONDS);
 }
 
 void StartScreen::OnAdResult(AbilityType ability, int rewardAmount) {

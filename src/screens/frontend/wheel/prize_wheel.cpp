@@ -1,6 +1,7 @@
 #include "screens/frontend/wheel/prize_wheel.h"
 
 #include <fmt/core.h>
+
 #include "core/android/marlok_haptic.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
@@ -75,9 +76,11 @@ void PrizeWheel::LayOutSegments() {
         const Quat border = AngleAxis(angle + segmentAngle / 2, FORWARD);
         rod->SetLocalPose(border * rodPosition, border);
 
-        SceneObject* display = Instantiate(presets.Require(prize.Name()), wheel->Require("Canvas/Wheel"));
+        SceneObject* display =
+            Instantiate(presets.Require(prize.Name()), wheel->Require("Canvas/Wheel"));
         display->SetLocalRotation(AngleAxis(angle, FORWARD));
-        display->Require<UIRect>()->SetSizeDelta(baseSize * Vec2(segmentAngle / TEMPLATE_SEGMENT_ANGLE, 1));
+        display->Require<UIRect>()->SetSizeDelta(baseSize *
+                                                 Vec2(segmentAngle / TEMPLATE_SEGMENT_ANGLE, 1));
         displays.emplace_back(display);
     }
 }
@@ -94,7 +97,8 @@ void PrizeWheel::OnUpdate() {
     } else if (dragging) {
         Release();
     } else if (std::abs(spinSpeed) > RESTING_SPEED) {
-        spinSpeed = SmoothDamp(spinSpeed, 0, spinDampVelocity, spinDampTime + spinDampVariation, Time::Delta());
+        spinSpeed = SmoothDamp(spinSpeed, 0, spinDampVelocity, spinDampTime + spinDampVariation,
+                               Time::Delta());
         Turn(spinSpeed);
     } else if (spinLaunched) {
         PauseAndReport();
@@ -111,7 +115,8 @@ void PrizeWheel::UpdateArm() {
         lastTickSegment = segment;
     }
     const float wiggle = armWiggleCurve.Evaluate(progression - static_cast<float>(segment));
-    arm->SetLocalRotation(AngleAxis(armAngle + armWiggleFactor * wiggle * Sign(spinSpeed), FORWARD));
+    arm->SetLocalRotation(
+        AngleAxis(armAngle + armWiggleFactor * wiggle * Sign(spinSpeed), FORWARD));
 }
 
 void PrizeWheel::Highlight(int segment, bool on) const {

@@ -8,8 +8,8 @@ namespace kerfu {
 class SoundClip;
 class SoundSource;
 
-/// The wheel itself: it turns under a drag, is launched by a flick, slows down, and reports the prize
-/// under its arm. It faces its viewer with +z, so a growing angle turns it clockwise.
+/// The wheel itself: it turns under a drag, is launched by a flick, slows down, and reports the
+/// prize under its arm. It faces its viewer with +z, so a growing angle turns it clockwise.
 class PrizeWheel : public Component {
 public:
     struct Prize {

@@ -52,13 +52,15 @@ void PrizeWheelScreen::ScreenAwake() {
     AssignButtonListener(mainScreen, "Spin", [this] { SpinSelected(); });
     AssignButtonListener(mainScreen, "Back", [this] { DismissMainScreen(); });
     AssignButtonListener(wheelFocusScreen, "Back", [this] { DismissWheelScreen(); });
-    AssignButtonListener(wheelFocusScreen, "PadFlick", [this] { prizeWheel->Launch(prizeWheel->maxSpeed); });
+    AssignButtonListener(wheelFocusScreen, "PadFlick",
+                         [this] { prizeWheel->Launch(prizeWheel->maxSpeed); });
     Listen(PrizeWheel::onSpinResult, &PrizeWheelScreen::OnSpinResult);
 }
 
 void PrizeWheelScreen::OnEnable() {
     ListenWhileEnabled(PrizeWheel::onSpinBegun, &PrizeWheelScreen::SpinBegun);
-    ListenWhileEnabled(CommonScreen::onCoinBalanceChanged, [this](int, int) { EvaluateSpinAvaliability(); });
+    ListenWhileEnabled(CommonScreen::onCoinBalanceChanged,
+                       [this](int, int) { EvaluateSpinAvaliability(); });
     CommonScreen::instance->ShowCoins(true);
     CommonScreen::instance->ShowPrizeWheelButton(false);
     ToggleWheelFocus(false);
@@ -86,7 +88,8 @@ void PrizeWheelScreen::OnApplicationQuit() {
 
 void PrizeWheelScreen::SpinSelected() {
     AudioManager::Play(SoundType::UI_Select);
-    CanAffordSpin() ? ToggleWheelFocus(true) : CommonScreen::instance->ShowInsufficientCoinsDialog(ORIGIN);
+    CanAffordSpin() ? ToggleWheelFocus(true)
+                    : CommonScreen::instance->ShowInsufficientCoinsDialog(ORIGIN);
 }
 
 void PrizeWheelScreen::DismissMainScreen() {
@@ -105,7 +108,8 @@ void PrizeWheelScreen::ToggleWheelFocus(bool on) {
     mainScreen->SetActive(!on);
     wheelFocusScreen->SetActive(on);
     prizeWheel->SetEnabled(on);
-    CameraTransitionManager::instance->OrientCameraTo(on ? *wheelFocusOrientation : *screenCamOrientation);
+    CameraTransitionManager::instance->OrientCameraTo(on ? *wheelFocusOrientation
+                                                         : *screenCamOrientation);
 }
 
 void PrizeWheelScreen::ToggleVisible(bool on) {
@@ -114,7 +118,8 @@ void PrizeWheelScreen::ToggleVisible(bool on) {
 }
 
 bool PrizeWheelScreen::EvaluateSpinAvaliability() {
-    const bool canAfford = ShowPrice(*mainScreen->Require<Label>("Spin/Label/Text"), CloudValues::SpinCost());
+    const bool canAfford =
+        ShowPrice(*mainScreen->Require<Label>("Spin/Label/Text"), CloudValues::SpinCost());
     if (!canAfford && !justSpun && !prizeWheel->IsEnabled() && !prizeWheel->IsLaunched()) {
         CommonScreen::instance->ShowInsufficientCoinsDialog(ORIGIN);
     }
@@ -170,14 +175,15 @@ void PrizeWheelScreen::AwardGlider(int refund) {
     GameData::SetGliderUnlocked(index);
     itemPreviewSystem->ShowGliderPreview(index);
     AudioManager::Play(SoundType::GliderPickup);
-    ShowPrize("Glider", glider->tier, GliderRarityName(glider->tier), Translation::Get(glider->ID),
-              {.report = [=](bool equipped) { Analytics::GliderAwarded(index, wasOwned, equipped); },
-               .equip =
-                   [index] {
-                       GameData::SetGlider(index);
-                       HomeScreen::instance->LoadGlider();
-                   },
-               .visit = [] { HomeScreen::instance->GoToGliderFocus(""); }});
+    ShowPrize(
+        "Glider", glider->tier, GliderRarityName(glider->tier), Translation::Get(glider->ID),
+        {.report = [=](bool equipped) { Analytics::GliderAwarded(index, wasOwned, equipped); },
+         .equip =
+             [index] {
+                 GameData::SetGlider(index);
+                 HomeScreen::instance->LoadGlider();
+             },
+         .visit = [] { HomeScreen::instance->GoToGliderFocus(""); }});
 }
 
 void PrizeWheelScreen::AwardCostumePart(int tier) {
@@ -188,14 +194,17 @@ void PrizeWheelScreen::AwardCostumePart(int tier) {
     GameData::SetCostumePartUnlocked(index, part);
     itemPreviewSystem->RenderCostumePart(index, part);
     AudioManager::instance->PlayOutroDrums();
-    ShowPrize("Costume", tier, CostumeRarityName(tier), Translation::Get(prize.costume->ID) + " " + PartName(part),
-              {.report = [=](bool equipped) { Analytics::CostumeAwarded(index, part, wasOwned, equipped); },
-               .equip =
-                   [=] {
-                       GameData::SetCostumeForPart(0, index, part);
-                       HomeScreen::instance->playerDollCostumeSystem->ApplySavedCostume();
-                   },
-               .visit = [] { HomeScreen::instance->GoToCostumeFocus(false, -1); }});
+    ShowPrize(
+        "Costume", tier, CostumeRarityName(tier),
+        Translation::Get(prize.costume->ID) + " " + PartName(part),
+        {.report =
+             [=](bool equipped) { Analytics::CostumeAwarded(index, part, wasOwned, equipped); },
+         .equip =
+             [=] {
+                 GameData::SetCostumeForPart(0, index, part);
+                 HomeScreen::instance->playerDollCostumeSystem->ApplySavedCostume();
+             },
+         .visit = [] { HomeScreen::instance->GoToCostumeFocus(false, -1); }});
 }
 
 void PrizeWheelScreen::ShowPrize(std::string_view kind, int tier, const std::string& title,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "screens/frontend/wheel/prize_wheel.h"
 #include "ui/screens/ui_screen.h"
 
@@ -46,8 +47,8 @@ private:
     void AwardCoins(int coins);
     void AwardGlider(int refund);
     void AwardCostumePart(int tier);
-    void ShowPrize(std::string_view kind, int tier, const std::string& title, const std::string& name,
-                   const Award& award);
+    void ShowPrize(std::string_view kind, int tier, const std::string& title,
+                   const std::string& name, const Award& award);
 
     Handle<SceneObject> screenCamOrientation;
     Handle<SceneObject> wheelFocusOrientation;

@@ -6,8 +6,14 @@ namespace kerfu::content {
 namespace {
 
 Mesh Rug(float radius, Colour first, Colour second) {
-    Mesh rug = Lathe({{radius, 0}, {radius, 0.05f}, {radius * 0.85f, 0.051f}, {radius * 0.72f, 0.052f},
-                      {radius * 0.42f, 0.053f}, {radius * 0.3f, 0.054f}, {0, 0.055f}}, 16);
+    Mesh rug = Lathe({{radius, 0},
+                      {radius, 0.05f},
+                      {radius * 0.85f, 0.051f},
+                      {radius * 0.72f, 0.052f},
+                      {radius * 0.42f, 0.053f},
+                      {radius * 0.3f, 0.054f},
+                      {0, 0.055f}},
+                     16);
     return rug.PaintFaces([=](const Face& face) {
         const float share = glm::length(face.Centre()) / radius;
         const bool isBand = (share > 0.71f && share < 0.84f) || (share > 0.29f && share < 0.41f);
@@ -17,7 +23,9 @@ Mesh Rug(float radius, Colour first, Colour second) {
 
 Mesh Torch() {
     return Tube({{0, 0, 0}, {0.05f, 1.3f, 0}, {0, TORCH_HEIGHT - 0.3f, 0}}, 0.08f).Paint("bark") +
-           Lathe({{0.08f, -0.45f}, {0.24f, -0.1f}, {0.27f, 0.05f}, {0, 0}}, 7).Paint("basalt").Move(UP * (TORCH_HEIGHT - 0.1f)) +
+           Lathe({{0.08f, -0.45f}, {0.24f, -0.1f}, {0.27f, 0.05f}, {0, 0}}, 7)
+               .Paint("basalt")
+               .Move(UP * (TORCH_HEIGHT - 0.1f)) +
            Blob({0.35f, 0.2f, 0.35f}, 0.2f, 1, 0).Paint("stone");
 }
 
@@ -30,8 +38,11 @@ Mesh Barrel() {
 
 Mesh Crate(float size) {
     const Mesh slat = Box({1.25f, 0.14f, 0.06f}).Rotate({0, 0, 45}).Move({0, 0, 0.5f});
-    const Mesh rail = Box({1.04f, 0.14f, 0.08f}).Move({0, 0.44f, 0.5f}) + Box({1.04f, 0.14f, 0.08f}).Move({0, -0.44f, 0.5f});
-    return (Box(Vec3(1), 0.03f).Paint("clay") + (slat + rail).Radial(4).Paint("sand")).Move(UP * 0.5f).Scale(size);
+    const Mesh rail = Box({1.04f, 0.14f, 0.08f}).Move({0, 0.44f, 0.5f}) +
+                      Box({1.04f, 0.14f, 0.08f}).Move({0, -0.44f, 0.5f});
+    return (Box(Vec3(1), 0.03f).Paint("clay") + (slat + rail).Radial(4).Paint("sand"))
+        .Move(UP * 0.5f)
+        .Scale(size);
 }
 
 Mesh Hoard() {
@@ -39,18 +50,25 @@ Mesh Hoard() {
     Random random(3);
     for (int i = 0; i < 14; ++i) {
         const Vec3 way = random.Direction();
-        hoard += Cylinder(0.16f, 0.05f, 7).Aim(UP + way * 0.6f).Move({way.x * 1.15f, 0.42f - 0.4f * std::hypot(way.x, way.z), way.z});
+        hoard += Cylinder(0.16f, 0.05f, 7)
+                     .Aim(UP + way * 0.6f)
+                     .Move({way.x * 1.15f, 0.42f - 0.4f * std::hypot(way.x, way.z), way.z});
     }
     return hoard.Paint(Colour("gold").Lighter(0.15f)).Speckle(0.15f);
 }
 
 Mesh Barbell() {
     const Mesh weight = Blob({0.2f, 0.42f, 0.42f}, 0.08f, 2).Paint("basalt").Move({0.75f, 0, 0});
-    return (weight.Copy().Mirror() + Tube({{-1.05f, 0, 0}, {1.05f, 0, 0}}, 0.055f).Paint("sand")).Move(UP * 0.4f);
+    return (weight.Copy().Mirror() + Tube({{-1.05f, 0, 0}, {1.05f, 0, 0}}, 0.055f).Paint("sand"))
+        .Move(UP * 0.4f);
 }
 
 Mesh PunchBag() {
-    return Capsule(0.38f, 1.6f, 9).Paint("lava").PaintBand("cream", UP, 0.25f, 0.42f).PaintBand("cream", UP, -0.42f, -0.25f).Move(UP * 2.0f) +
+    return Capsule(0.38f, 1.6f, 9)
+               .Paint("lava")
+               .PaintBand("cream", UP, 0.25f, 0.42f)
+               .PaintBand("cream", UP, -0.42f, -0.25f)
+               .Move(UP * 2.0f) +
            Tube({{0, 2.7f, 0}, {0, 8, 0}}, 0.035f, 4).Paint("sand");
 }
 
@@ -64,13 +82,17 @@ Mesh Bunting(Vec3 from, Vec3 to, int count) {
         const float t = float(i) / float(count);
         const float next = t + 0.8f / float(count);
         rope.push_back(along(t));
-        if (i < count) flags.AddTriangle(along(t), along(next), along((t + next) / 2) - UP * 0.5f, colours[i % 4]);
+        if (i < count)
+            flags.AddTriangle(along(t), along(next), along((t + next) / 2) - UP * 0.5f,
+                              colours[i % 4]);
     }
     return flags.TwoSided() + Tube(rope, 0.02f, 3).Paint("cream");
 }
 
 Mesh Plinth(float radius, float height) {
-    return Lathe({{radius * 1.2f, 0}, {radius * 0.92f, height * 0.6f}, {radius, height}, {0, height}}, 9)
+    return Lathe(
+               {{radius * 1.2f, 0}, {radius * 0.92f, height * 0.6f}, {radius, height}, {0, height}},
+               9)
         .Jitter(0.05f)
         .Paint("stone")
         .PaintFacing(Colour("stone").Lighter(0.2f), UP, 30);
@@ -90,7 +112,8 @@ Mesh Nest() {
 
 Mesh WheelStand() {
     const Mesh leg = Tube({{1.3f, 0, -0.45f}, {0, 2.4f, -0.3f}}, 0.13f, 5).Paint("bark");
-    return leg.Copy().Mirror() + Box({3.2f, 0.25f, 1}, 0.05f).Paint("clay").Move({0, 0.12f, -0.4f}) +
+    return leg.Copy().Mirror() +
+           Box({3.2f, 0.25f, 1}, 0.05f).Paint("clay").Move({0, 0.12f, -0.4f}) +
            Tube({{0, 2.4f, -0.35f}, {0, 4.3f, -0.35f}, {0, 4.35f, 0.15f}}, 0.09f, 5).Paint("bark");
 }
 
@@ -118,33 +141,43 @@ Mesh WheelRod() {
 
 /// Hangs from the origin.
 Mesh WheelArm() {
-    return Extrude(Symmetric({{0, -0.52f}, {0.2f, -0.05f}, {0.16f, 0.12f}, {0, 0.2f}}), 0.1f, 0.025f).Paint("lava") +
+    return Extrude(Symmetric({{0, -0.52f}, {0.2f, -0.05f}, {0.16f, 0.12f}, {0, 0.2f}}), 0.1f,
+                   0.025f)
+               .Paint("lava") +
            Geosphere(0.07f, 0).Paint("gold").Move(FORWARD * 0.06f);
 }
 
 const Chapter CHAPTER([](Cookbook& book) {
-    book.Add("Models/Cave/Nest", [] { return Nest() + Plinth(0.66f, 1.6f).Speckle(0.08f).Move(UP * -1.6f); });
+    book.Add("Models/Cave/Nest",
+             [] { return Nest() + Plinth(0.66f, 1.6f).Speckle(0.08f).Move(UP * -1.6f); });
     book.Add("Models/Cave/Wheel", [] {
         return Model().Add("Wheel", Wheel()).Add("Rod", WheelRod()).Add("Arm", WheelArm());
     });
     book.Add("Images/Icons/Play", [] {
         const Outline arrow = {{-0.42f, -0.55f}, {0.58f, 0}, {-0.42f, 0.55f}, {-0.42f, -0.55f}};
-        return Image(128, 128).Draw(Filled(arrow) | Stroke(arrow, 0.56f), "ink").Draw(Filled(arrow) | Stroke(arrow, 0.3f), "white");
+        return Image(128, 128)
+            .Draw(Filled(arrow) | Stroke(arrow, 0.56f), "ink")
+            .Draw(Filled(arrow) | Stroke(arrow, 0.3f), "white");
     });
 });
 
 }  // namespace
 
 Mesh Furnishings() {
-    Mesh all = Placed(Rug(1.6f, "teal", "ocean"), 0, 7.4f) + Placed(Rug(1.35f, "lava", "ember"), -70, 7.6f);
+    Mesh all = Placed(Rug(1.6f, "teal", "ocean"), 0, 7.4f) +
+               Placed(Rug(1.35f, "lava", "ember"), -70, 7.6f);
     for (const float bearing : TORCH_BEARINGS) all += Placed(Torch(), bearing, TORCH_DISTANCE);
     all += Placed(Hoard(), 21, 9.8f) + Placed(Barrel(), -21, 10.6f) + Placed(Crate(1.1f), -33, 10) +
-           Placed(Crate(0.7f).Rotate({0, 25, 0}), -33, 10, 1.1f) + Placed(Barbell().Rotate({0, 25, 0}), -61, 9) +
-           Placed(PunchBag(), -82, 9.2f) + Placed(Barrel(), 100, 10.8f) + Placed(Crate(1), 144, 10.2f) +
-           Placed(Crate(0.8f), 147, 9) + Placed(Hoard(), -140, 9.6f) + Placed(Barrel(), -110, 10.8f);
-    all += Placed(Plinth(1.5f, 0.55f), 125, 9) + Placed(Tube({{0, 0, 0}, {0, 1.6f, 0}}, 0.07f).Paint("bark"), 125, 9);
+           Placed(Crate(0.7f).Rotate({0, 25, 0}), -33, 10, 1.1f) +
+           Placed(Barbell().Rotate({0, 25, 0}), -61, 9) + Placed(PunchBag(), -82, 9.2f) +
+           Placed(Barrel(), 100, 10.8f) + Placed(Crate(1), 144, 10.2f) +
+           Placed(Crate(0.8f), 147, 9) + Placed(Hoard(), -140, 9.6f) +
+           Placed(Barrel(), -110, 10.8f);
+    all += Placed(Plinth(1.5f, 0.55f), 125, 9) +
+           Placed(Tube({{0, 0, 0}, {0, 1.6f, 0}}, 0.07f).Paint("bark"), 125, 9);
     all += Placed(WheelStand(), -125, 9);
-    all += Tube({{-3.7f, 3.1f, 10.2f}, {-3.7f, 8, 10.2f}}, 0.025f, 4).Paint("sand");  // The glider hangs on it.
+    all += Tube({{-3.7f, 3.1f, 10.2f}, {-3.7f, 8, 10.2f}}, 0.025f, 4)
+               .Paint("sand");  // The glider hangs on it.
     for (const float bearing : {-150.0f, -104.0f, 38.0f, 104.0f}) {
         all += Bunting(At(bearing, 11.4f, 5.4f), At(bearing + 46, 11.4f, 5.4f), 14);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where things stand in the cave. The camera is over the origin and turns from tab to tab, so places
-// are given by bearing and distance; resources/Scenes/Cave/Room.template.json uses the same.
+// Where things stand in the cave. The camera is over the origin and turns from tab to tab, so
+// places are given by bearing and distance; resources/Scenes/Cave/Room.template.json uses the same.
 
 #include "library/cookbook.h"
 

@@ -19,7 +19,8 @@ float FromMouth(Vec3 point) {
 Mesh Dome() {
     Mesh dome = Surface(56, 13, [](float u, float v) {
         const Vec2 arc = Polar(v * 92 - 3);
-        const Vec3 smooth = At(u * 360, CAVE_RADIUS * std::pow(std::max(arc.x, 0.0f), 0.6f), CAVE_HEIGHT * arc.y);
+        const Vec3 smooth =
+            At(u * 360, CAVE_RADIUS * std::pow(std::max(arc.x, 0.0f), 0.6f), CAVE_HEIGHT * arc.y);
         return smooth * (1 + 0.07f * Noise(smooth * 0.3f, 4, 2));
     });
     dome.Jitter(0.3f, 2).Remove([](const Face& face) { return FromMouth(face.Centre()) < 1.12f; });
@@ -41,7 +42,8 @@ Mesh Floor() {
     });
     return floor.PaintFaces([](const Face& face) {
         const Vec3 at = face.Centre();
-        return Mix("sand", "clay", Ramp(6, 13, glm::length(at)) * 0.7f + 0.2f + 0.2f * Noise(at * 0.4f, 5));
+        return Mix("sand", "clay",
+                   Ramp(6, 13, glm::length(at)) * 0.7f + 0.2f + 0.2f * Noise(at * 0.4f, 5));
     });
 }
 
@@ -54,18 +56,22 @@ Mesh Rocks() {
     Random random(11);
     for (int i = 0; i <= 12; ++i) {
         const Vec2 arch = Polar(15.0f * i);
-        const Vec3 along = At(MOUTH_BEARING + 90, arch.x * (MOUTH_HALF_WIDTH + 0.9f), arch.y * (MOUTH_HEIGHT + 0.7f));
-        rocks += Rock({1.15f, 1.1f, 1.9f}, i).Move(along + At(MOUTH_BEARING, 12.6f - 1.2f * arch.y));
+        const Vec3 along = At(MOUTH_BEARING + 90, arch.x * (MOUTH_HALF_WIDTH + 0.9f),
+                              arch.y * (MOUTH_HEIGHT + 0.7f));
+        rocks +=
+            Rock({1.15f, 1.1f, 1.9f}, i).Move(along + At(MOUTH_BEARING, 12.6f - 1.2f * arch.y));
     }
     for (int i = 0; i < 64; ++i) {
         const float bearing = 5.6f * i + random.Range(-2, 2);
         const float size = random.Range(0.4f, 1.2f);
         const Vec3 foot = At(bearing, random.Range(11.6f, 12.8f));
         const Vec3 root = At(bearing + 3, random.Range(7.5f, 11.5f), 7.4f);
-        const Mesh spike = Cone(size * 0.55f, size * 2.6f, 5).Jitter(0.1f, i).Paint(Mix("clay", "stone", 0.4f));
+        const Mesh spike =
+            Cone(size * 0.55f, size * 2.6f, 5).Jitter(0.1f, i).Paint(Mix("clay", "stone", 0.4f));
         rocks += spike.Copy().Scale({1.2f, -1.15f, 1.2f}).Move(root);
         if (FromMouth(foot) < 1.3f) continue;
-        rocks += i % 3 == 0 ? spike.Copy().Move(foot - UP * 0.2f) : Rock(Vec3(1, 0.7f, 0.9f) * size, i).Move(foot);
+        rocks += i % 3 == 0 ? spike.Copy().Move(foot - UP * 0.2f)
+                            : Rock(Vec3(1, 0.7f, 0.9f) * size, i).Move(foot);
     }
     return rocks;
 }
@@ -80,18 +86,25 @@ struct CrystalBed {
     float bearing;
     const char* colour;
 };
-constexpr std::array<CrystalBed, 7> CRYSTAL_BEDS = {
-    {{-136, "plum"}, {-89, "teal"}, {-40, "plum"}, {27, "teal"}, {66, "plum"}, {108, "teal"}, {138, "sky"}}};
+constexpr std::array<CrystalBed, 7> CRYSTAL_BEDS = {{{-136, "plum"},
+                                                     {-89, "teal"},
+                                                     {-40, "plum"},
+                                                     {27, "teal"},
+                                                     {66, "plum"},
+                                                     {108, "teal"},
+                                                     {138, "sky"}}};
 constexpr float CRYSTAL_DISTANCE = 11.2f;
 
 std::vector<Lamp> Lamps() {
     std::vector<Lamp> lamps = {{At(MOUTH_BEARING, 13, 2.5f), {0.75f, 0.55f, 0.35f}, 12},
                                {{0, 4, 0}, {0.8f, 0.66f, 0.5f}, 17}};
     for (const float bearing : TORCH_BEARINGS) {
-        lamps.push_back({At(bearing, TORCH_DISTANCE - 0.3f, TORCH_HEIGHT + 0.3f), {1.25f, 0.72f, 0.26f}, 7.5f});
+        lamps.push_back(
+            {At(bearing, TORCH_DISTANCE - 0.3f, TORCH_HEIGHT + 0.3f), {1.25f, 0.72f, 0.26f}, 7.5f});
     }
     for (const CrystalBed& bed : CRYSTAL_BEDS) {
-        lamps.push_back({At(bed.bearing, CRYSTAL_DISTANCE - 0.5f, 1.3f), Vec3(Colour(bed.colour).rgba) * 0.9f, 4});
+        lamps.push_back({At(bed.bearing, CRYSTAL_DISTANCE - 0.5f, 1.3f),
+                         Vec3(Colour(bed.colour).rgba) * 0.9f, 4});
     }
     return lamps;
 }
@@ -105,7 +118,8 @@ Mesh Lit(Mesh mesh) {
             Vec3 light = ambient;
             for (const Lamp& lamp : lamps) {
                 const Vec3 way = lamp.place - glm::mix(corner.position, face.Centre(), 0.4f);
-                const float facing = std::max(glm::dot(normal, glm::normalize(way)) * 0.7f + 0.3f, 0.0f);
+                const float facing =
+                    std::max(glm::dot(normal, glm::normalize(way)) * 0.7f + 0.3f, 0.0f);
                 light += lamp.light * facing * SmoothRamp(lamp.reach, 0, glm::length(way));
             }
             corner.colour.rgba = glm::min(corner.colour.rgba * glm::vec4(light, 1), 1.0f);
@@ -123,7 +137,8 @@ Mesh Crystals() {
             const Vec3 lean = At(72.0f * i + bed.bearing, i == 0 ? 0.1f : 0.55f, 1);
             crystals += Lathe({{0.1f, 0}, {0.17f, 0.7f}, {0, 1}}, 5)
                             .Scale(size)
-                            .PaintByHeight({{0, Colour(bed.colour).Darker(0.3f)}, {size, Colour(bed.colour).Lighter(0.45f)}})
+                            .PaintByHeight({{0, Colour(bed.colour).Darker(0.3f)},
+                                            {size, Colour(bed.colour).Lighter(0.45f)}})
                             .Speckle(0.18f, i)
                             .Aim(lean)
                             .Move(At(bed.bearing, CRYSTAL_DISTANCE, -0.1f));
@@ -138,20 +153,38 @@ Mesh Outside() {
         return Sample({{0, "ember"}, {4, "gold"}, {9, "cream"}, {18, "sky"}}, vertex.position.y);
     });
     const auto peak = [](float radius, float height, Vec3 place, Colour colour) {
-        return Cone(radius, height, 7).Jitter(radius * 0.08f).Paint(colour).Speckle(0.1f).Move(place);
+        return Cone(radius, height, 7)
+            .Jitter(radius * 0.08f)
+            .Paint(colour)
+            .Speckle(0.1f)
+            .Move(place);
     };
-    view += peak(11, 11, {14, -4, -54}, Mix("plum", "rose", 0.55f)) + peak(9, 8, {2, -4, -56}, Mix("plum", "rose", 0.7f));
-    Mesh volcano = Lathe({{12, 0}, {5, 7}, {1.8f, 12}, {0, 11}}, 9).Subdivide().Jitter(0.35f).Paint(Mix("basalt", "plum", 0.4f));
-    view += volcano.PaintWhere("ember", [](const Face& face) { return face.Centre().y > 9.6f + Hash(face.Centre()); })
+    view += peak(11, 11, {14, -4, -54}, Mix("plum", "rose", 0.55f)) +
+            peak(9, 8, {2, -4, -56}, Mix("plum", "rose", 0.7f));
+    Mesh volcano = Lathe({{12, 0}, {5, 7}, {1.8f, 12}, {0, 11}}, 9)
+                       .Subdivide()
+                       .Jitter(0.35f)
+                       .Paint(Mix("basalt", "plum", 0.4f));
+    view += volcano
+                .PaintWhere(
+                    "ember",
+                    [](const Face& face) { return face.Centre().y > 9.6f + Hash(face.Centre()); })
                 .Speckle(0.12f)
                 .Move({-8, -4, -50});
     for (int i = 0; i < 4; ++i) {
-        view += Blob(Vec3(1 + 0.45f * i), 0.15f, i).Paint(Mix("stone", "cream", 0.25f * i)).Speckle().Move({-8 - 0.8f * i, 8.5f + 1.7f * i, -51});
+        view += Blob(Vec3(1 + 0.45f * i), 0.15f, i)
+                    .Paint(Mix("stone", "cream", 0.25f * i))
+                    .Speckle()
+                    .Move({-8 - 0.8f * i, 8.5f + 1.7f * i, -51});
     }
-    view += Blob({16, 2, 9}, 0.05f, 3, 2).Paint(Mix("grass", "gold", 0.3f)).Speckle(0.08f).Move({0, -2, -21});
+    view += Blob({16, 2, 9}, 0.05f, 3, 2)
+                .Paint(Mix("grass", "gold", 0.3f))
+                .Speckle(0.08f)
+                .Move({0, -2, -21});
     for (const float x : {-4.6f, -3.3f, 3.9f, 5.2f}) {
         Mesh pine;
-        for (int tier = 0; tier < 3; ++tier) pine += Cone(1 - 0.25f * tier, 1.4f, 6).Move(UP * 0.75f * float(tier));
+        for (int tier = 0; tier < 3; ++tier)
+            pine += Cone(1 - 0.25f * tier, 1.4f, 6).Move(UP * 0.75f * float(tier));
         view += pine.Paint("pine").Speckle(0.15f).Move({x, -0.5f, -19 - std::abs(x)});
     }
     return Placed(view, MOUTH_BEARING, 0);

@@ -108,7 +108,8 @@ const Chapter CHAPTER([](Cookbook& book) {
     AddSound(book, "ToggleOff", [] { return Toggle("A5", "D5"); });
     AddSound(book, "WheelTick", [] { return Crackle(1900).Add(Woodblock(820), 0.6f); });
     AddSound(book, "EggCrack", EggCrack);
-    AddSound(book, "Drip", [] { return Tone(Wave::Sine, 0.14f, Slide(900, 2100, 0.09f)).Strike(); });
+    AddSound(book, "Drip",
+             [] { return Tone(Wave::Sine, 0.14f, Slide(900, 2100, 0.09f)).Strike(); });
 
     AddVariants(book, "Coin", 3, Coin);
     AddSound(book, "CoinsSpent", CoinsSpent);
