@@ -1,16 +1,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/input/key.h"
 #include "engine/math/vector.h"
+#include "playtest/on_screen.h"
 #include "playtest/session.h"
-
-namespace kerfu {
-class Control;
-class SceneObject;
-}  // namespace kerfu
 
 namespace kerfu::playtest {
 
@@ -20,10 +15,7 @@ void Tap(Session& session, Vec2 point);
 void Drag(Session& session, Vec2 from, Vec2 to, float seconds);
 void PressKey(Session& session, Key key);
 
-/// The visible, uncovered object whose path ends so; null when there is none.
-SceneObject* FindClickable(const std::string& path);
-/// Taps it, or fails.
+/// Taps what `FindClickable` finds, or fails.
 void Click(Session& session, const std::string& path);
-std::vector<Control*> PressableControls();
 
 }  // namespace kerfu::playtest

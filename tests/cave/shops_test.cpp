@@ -1,0 +1,110 @@
+#include "core/data/costume_data_set.h"
+#include "core/data/glider_data.h"
+#include "core/data/player_skill_set.h"
+#include "core/save/game_data.h"
+#include "engine/canvas/label.h"
+#include "gameplay/audio/audio_manager.h"
+#include "gameplay/doll/driver.h"
+#include "gameplay/doll/player_costume.h"
+#include "gameplay/glider/glider_controller.h"
+#include "gameplay/player/player_controller.h"
+#include "playtest/on_screen.h"
+#include "screens/frontend/home_screen.h"
+#include "support/cave_test.h"
+
+namespace kerfu {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+
+std::vector<std::string> Worn(const PlayerCostume& doll) {
+    return {doll.GetCostume(0).ID, doll.GetCostume(1).ID, doll.GetCostume(2).ID};
+}
+
+TEST_F(CaveTest, BoughtPartsSurviveARestartAndAreWornInTheNextRun) {
+    const int viking = CostumeDataSet::Instance().GetIndexFromID("costume.viking");
+    GameData::SetCostumePartUnlocked(viking, CostumeLocation::Chest);
+    GameData::AddPresentCoins(1500);
+    Enter();
+    const auto browse = [&] {
+        Click("ScreenTabs/Costume");
+        Click("ScreenTabs/Shop");
+        for (int shown = 1; shown < viking; ++shown) Click("CostumeControls/Next");
+    };
+
+    browse();
+    EXPECT_THAT(Worn(*HomeScreen::instance->playerDollCostumeSystem), Each("costume.viking"));
+    Click("Head/States/Purchase/Button");
+    Click("Legs/States/Purchase/Button");
+    Click("ScreenTabs/Start");
+    EXPECT_THAT(Worn(*HomeScreen::instance->playerDollCostumeSystem), Each("costume.rags"));
+
+    Restart();
+    EXPECT_EQ(GameData::GetTotalCoinCount(), 0);
+    browse();
+    Click("Action/Button");
+    StartRun();
+    EXPECT_THAT(Worn(*PlayerController::instance->player->Object()->GetInChildren<PlayerCostume>()),
+                Each("costume.viking"));
+}
+
+TEST_F(CaveTest, ABoughtGliderIsTheOneFlown) {
+    GameData::AddPresentCoins(260);
+    Enter();
+    Click("ScreenTabs/Glider");
+    Click("Info/Next");
+    Click("Action/Button");
+    Restart();
+    EXPECT_EQ(GameData::GetTotalCoinCount(), 10);
+    StartRun();
+    PlayerController::instance->SpawnGlider();
+    EXPECT_EQ(PlayerController::instance->glider->gliderData->ID, "glider.paperdart");
+}
+
+TEST_F(CaveTest, AVideoMakesUpTheCoinsThatASkillLacks) {
+    const auto power = [] {
+        return PlayerSkillSet::Instance().GetSkillOutputValue(SkillType::MoveSpeed);
+    };
+    const auto priceColor = [] {
+        return playtest::ShownAtPath("MoveSpeed/Upgrade/Text").at(0)->Require<Label>()->GetColor();
+    };
+    const float untrained = power();
+    GameData::AddPresentCoins(249);
+    Enter();
+    Click("ScreenTabs/Skill");
+    EXPECT_GT(priceColor().r, priceColor().g * 1.5f);
+
+    Click("StatBars/MoveSpeed");
+    Click("Message/Buy");
+    Click("Message/WatchAd");
+    RunFor(10);
+    EXPECT_THAT(Texts(), Contains("269"));
+    EXPECT_LT(priceColor().r, priceColor().g * 1.5f);
+
+    Click("StatBars/MoveSpeed");
+    Click("Message/Buy");
+    Restart();
+    EXPECT_EQ(GameData::GetTotalCoinCount(), 19);
+    EXPECT_EQ(GameData::GetSkillLevel(SkillType::MoveSpeed), 1);
+    EXPECT_GT(power(), untrained);
+}
+
+TEST_F(CaveTest, TheSoundSwitchesAreKept) {
+    Enter();
+    Click("ButtonRow/Settings");
+    Click("ButtonGrid/Music");
+    Restart();
+    EXPECT_FALSE(AudioManager::instance->IsMusicEnabled());
+    EXPECT_TRUE(AudioManager::instance->IsSoundEnabled());
+
+    Click("ButtonRow/Settings");
+    Click("ButtonGrid/Music");
+    Click("ButtonGrid/Sound");
+    Restart();
+    EXPECT_TRUE(AudioManager::instance->IsMusicEnabled());
+    EXPECT_FALSE(AudioManager::instance->IsSoundEnabled());
+}
+
+}  // namespace
+}  // namespace kerfu
