@@ -36,10 +36,18 @@ constexpr float START_FADE_SECONDS = 0.25f;
 constexpr float END_FADE_SECONDS = 0.1f;
 constexpr float SECONDS_PER_TUMBLE = 0.6f;
 
+/// A run left before its end never reaches the game-over screen, which banks the coins.
+void BankLeftoverCoins() {
+    if (GameData::coinsCollected == 0) return;
+    GameData::BankCollectedCoins();
+    GameData::Save();
+}
+
 Routine EndRun(std::function<void()> onFinish) {
     co_await Fader::instance->FadeOut(END_FADE_SECONDS, true);
     AdConfiguration::ProcessInterstitial(true, false);
     co_await AdConfiguration::TryShowInterstitial();
+    BankLeftoverCoins();
     onFinish();
     Fader::instance->FadeIn(END_FADE_SECONDS, true);
 }
@@ -206,14 +214,7 @@ void GameManager::ToTheCave() {
 void GameManager::LeaveRun(std::function<void()> onFinish) {
     worldBuilder->CleanUpScene();
     WorldBuilder::rngSeed = -1;
-    Restart([onFinish = std::move(onFinish)] {
-        // A run left before its end never reaches the game-over screen, which banks the coins.
-        if (GameData::coinsCollected != 0) {
-            GameData::BankCollectedCoins();
-            GameData::Save();
-        }
-        onFinish();
-    });
+    Restart(std::move(onFinish));
 }
 
 void GameManager::BeginMain() {

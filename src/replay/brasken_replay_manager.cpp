@@ -59,6 +59,7 @@ void BraskenReplayManager::CallbackSetup() {
 }
 
 void BraskenReplayManager::ViewThisReplayNext(ReplayPtr replay) {
+    NotifyOnGameEnd();
     Manager& manager = Instance();
     if (replay) replay->Reset();
     manager.bReplayNext = replay != nullptr;
@@ -67,6 +68,7 @@ void BraskenReplayManager::ViewThisReplayNext(ReplayPtr replay) {
 }
 
 void BraskenReplayManager::ChallengeThisReplayNext(ReplayPtr replay) {
+    NotifyOnGameEnd();
     Manager& manager = Instance();
     if (replay) replay->Reset();
     manager.bChallengeNext = replay != nullptr;
@@ -75,6 +77,7 @@ void BraskenReplayManager::ChallengeThisReplayNext(ReplayPtr replay) {
 }
 
 void BraskenReplayManager::GetWorldBuilderSeed() {
+    NotifyOnGameEnd();  // The last run's scene is gone, however it was left.
     if (TutorialController::bPendingTutorial) TutorialController::LoadTutorialReplay();
     WorldBuilderRecordingInfo world{.seed = -1};
     if (bChallengeNext || bReplayNext) world = (bChallengeNext ? ghost : current)->worldBuilderInfo;

@@ -28,7 +28,7 @@ public:
     static ReplayPtr CurrentReplay() { return Instance().current; }
     static ReplayPtr GhostReplay() { return Instance().ghost; }
 
-    // The choice for the next run.
+    // The choice for the next run. Each ends the present one first, so that all of it is kept.
     static void ViewThisReplayNext(ReplayPtr replay);
     static void ChallengeThisReplayNext(ReplayPtr replay);
     static bool IsReplayNext() { return instance && instance->bReplayNext; }

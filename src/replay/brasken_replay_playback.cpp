@@ -36,6 +36,7 @@ void SetDriven(Body& body, bool collides) {
 }  // namespace
 
 void BraskenReplay::SetupGhostBrasken() {
+    Reset();  // The last scene's track may have drawn from it after it was chosen.
     const PlayerController& player = *PlayerController::instance;
     ghostBrasken = CopyOf<Driver>(player.player);
     ghostBrasken->bGhost = true;

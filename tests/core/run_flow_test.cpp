@@ -3,10 +3,12 @@
 #include "core/global.h"
 #include "core/save/game_data.h"
 #include "engine/application.h"
+#include "engine/audio/audio.h"
 #include "engine/base/preferences.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
 #include "support/game_test.h"
+#include "world/world_builder.h"
 
 namespace kerfu {
 namespace {
@@ -47,12 +49,14 @@ TEST_F(RunFlowTest, FromLaunchThroughARestart) {
     EXPECT_EQ(Preferences::GetInt("sessions", -1), 0);
 
     happenings.clear();
+    const int firstSeed = WorldBuilder::rngSeed;
     GameData::coinsCollected = 12;
     GameManager::bSkipToGame = GameManager::bSkipIntro = true;
     GameManager::instance->Restart(false);
     RunUntilLive();
     EXPECT_THAT(happenings, ElementsAre("scene 3", "scene 1", "started", "live"));
     EXPECT_EQ(Scenes::FindAll<Global>().size(), 1u);
+    EXPECT_THAT(WorldBuilder::rngSeed, testing::AllOf(testing::Ge(0), testing::Ne(firstSeed)));
 
     GameData::ResetSessionStats();
     Workers::WaitUntilIdle();
@@ -69,6 +73,37 @@ TEST_F(RunFlowTest, OnlyALongStayInTheBackgroundIsANewSession) {
         Application::SetPaused(false);
         EXPECT_EQ(Preferences::GetInt("sessions"), sessions);
     }
+}
+
+TEST_F(RunFlowTest, EachLaunchIsANewSession) {
+    Preferences::SetInt("sessions", 0);
+    LaunchGame();
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentIndex() == 1; }));
+    Frames(2);
+    EXPECT_EQ(Preferences::GetInt("sessions"), 1);
+}
+
+TEST_F(RunFlowTest, AMuteIsUndoneInAnySceneAndKeepsAPause) {
+    const auto muteAndUnmute = [] {
+        const int frameRate = Time::TargetFrameRate();
+        GameManager::MuteGame();
+        GameManager::MuteGame();
+        EXPECT_EQ(Audio::MasterVolume(), 0);
+        EXPECT_EQ(Time::TargetFrameRate(), 10);
+        GameManager::UnmuteGame();
+        Frames();
+        EXPECT_GT(Audio::MasterVolume(), 0);
+        EXPECT_EQ(Time::TargetFrameRate(), frameRate);
+    };
+    muteAndUnmute();
+
+    Scenes::Load(GameManager::MAIN_SCENE);
+    RunFor(1);
+    muteAndUnmute();
+    EXPECT_EQ(Time::Scale(), 1);
+    GameManager::instance->Pause();
+    muteAndUnmute();
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 }  // namespace

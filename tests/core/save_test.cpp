@@ -13,6 +13,7 @@
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
+#include "engine/engine.h"
 #include "support/game_test.h"
 
 namespace kerfu {
@@ -138,11 +139,27 @@ TEST_F(SaveTest, TheLastOfManyQuickSavesWinsAndAFailedWriteHarmsNothing) {
         GameData::AddPresentCoins(1);
         GameData::Save();
     }
-    Workers::WaitUntilIdle();
+    Engine::Shutdown();
+    GameData::Load();
+    ASSERT_EQ(GameData::GetTotalCoinCount(), 100);
+
     fs::create_directory(File(".tmp"));
     SaveWithBalance(5);
     GameData::Load();
     EXPECT_EQ(GameData::GetTotalCoinCount(), 100);
+}
+
+TEST_F(SaveTest, AHandlerThatThrowsOnlyRefusesItsFile) {
+    GameData::Load();
+    SaveWithBalance(1);
+    SaveWithBalance(2);
+    int attempts = 0;
+    const auto failOnce = [&](BinaryReader& input) {
+        if (attempts++ == 0) throw std::out_of_range("no such item");
+        return GameData::LoadData(input);
+    };
+    EXPECT_TRUE(Persist::LoadDataOrBackup(File(".dat"), File(".tmp"), File(".old"), failOnce, true));
+    EXPECT_EQ(GameData::GetTotalCoinCount(), 1);
 }
 
 TEST_F(SaveTest, KillingTheGameWhileItSavesLeavesALoadableFile) {

@@ -1,16 +1,26 @@
+#include <fmt/format.h>
+
 #include "core/game_manager.h"
 #include "core/save/game_data.h"
+#include "core/save/save_record.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "gameplay/abilities/ability_manager.h"
 #include "gameplay/doll/driver.h"
+#include "gameplay/effects/fx_manager.h"
+#include "gameplay/pickups/pickup_manager.h"
+#include "gameplay/pickups/reward_egg_pickup.h"
 #include "gameplay/player/player_controller.h"
 #include "playtest/replay_writer.h"
 #include "replay/brasken_replay.h"
 #include "replay/brasken_replay_manager.h"
 #include "replay/streams/glider_recording_stream.h"
+#include "replay/streams/ragdoll_recording_stream.h"
 #include "replay/streams/rigid_body_recording_stream.h"
 #include "support/game_test.h"
+#include "world/props/random_prop.h"
+#include "world/props/random_prop_field.h"
 #include "world/world_builder.h"
 #include "world/world_section.h"
 
@@ -20,15 +30,52 @@ namespace {
 using Manager = BraskenReplayManager;
 using testing::ElementsAre;
 
+const Vec3 EFFECT_PLACE(100, 200, 300);
+
+RewardEggPickup* SpawnEgg(const Vec3& position) {
+    const PickupType allowed[] = {PickupType::PrizeEgg};
+    return PickupManager::RequestSpawn(position, allowed, true)->Get<RewardEggPickup>();
+}
+
+/// The section with its props and pickups. Eggs are rare, so it gets one, out of the doll's reach.
+std::string Describe(const WorldSection& section) {
+    const Vec3 start = section.GetStartPoint()->Position();
+    SpawnEgg(start + UP * 500.0f);
+    std::string text = section.Object()->Name();
+    const auto note = [&](const SceneObject* object) {
+        const Vec3 at = object->Position();
+        text += fmt::format(", {} at {:.1f} {:.1f} {:.1f}", object->Name(), at.x, at.y, at.z);
+    };
+    for (const SceneObject* holder : section.Object()->Descendants()) {
+        if (!holder->Get<RandomProp>() && !holder->Get<RandomPropField>()) continue;
+        for (const SceneObject* prop : holder->Children()) note(prop);
+    }
+    for (const Pickup* pickup : Scenes::FindAll<Pickup>()) {
+        if (!pickup->Object()->IsActive() || pickup->Object()->Position().z < start.z) continue;
+        note(pickup->Object());
+        if (const auto* egg = dynamic_cast<const RewardEggPickup*>(pickup)) {
+            text += fmt::format(" of tier {}", egg->tier);
+        }
+    }
+    return text;
+}
+
+bool MarkedEffectShows() {
+    return std::ranges::any_of(
+        FXManager::instance->fxList.back().pool,
+        [](const auto& effect) { return effect->Object()->Position() == EFFECT_PLACE; });
+}
+
 /// Records one run that tumbles, tucks, glides and dies, and notes what a second showing must
 /// repeat.
 class WatchAndRaceTest : public GameTest {
 protected:
     static constexpr int RUN_FRAMES = 660;
+    static constexpr int EFFECT_FRAME = 200;
 
     WatchAndRaceTest() {
         listeners.push_back(WorldBuilder::onWorldSectionAdded.Subscribe(
-            [this](WorldSection* section) { sections.push_back(section->Object()->Name()); }));
+            [this](WorldSection* section) { sections.push_back(Describe(*section)); }));
         listeners.push_back(PlayerController::onDeath.Subscribe(
             [this](DeathType, const std::string& message) { deaths.push_back(message); }));
         listeners.push_back(Manager::OnFeedback.Subscribe(
@@ -38,6 +85,9 @@ protected:
 
         BeginRun();
         for (int frame = 0; frame < RUN_FRAMES; ++frame) {
+            if (frame == EFFECT_FRAME) {
+                Manager::SpawnFx(FXManager::instance->fxList.back().type, EFFECT_PLACE, Quat());
+            }
             if (frame == 300 || frame == 390) Input::Feed(KeyEvent{Key::S, frame == 300});
             if (frame == 450) GameManager::instance->ToggleGlider();
             if (frame == 540) AbilityManager::SetAbilityActive(AbilityType::Glider, false);
@@ -64,8 +114,10 @@ protected:
     float Follow(const Driver& doll, int lead) {
         constexpr int CATCHING_UP = 10;
         float worst = 0;
+        effectFrame = -1;
         for (int frame = 0; frame + lead < RUN_FRAMES; ++frame) {
             Frames();
+            if (effectFrame < 0 && MarkedEffectShows()) effectFrame = frame;
             if (frame < CATCHING_UP) continue;
             float nearest = INFINITY;  // A glide begins with a leap, which may show a frame late.
             for (int late = -1; late <= 2; ++late) {
@@ -84,6 +136,8 @@ protected:
     std::vector<std::string> feedback;
     std::vector<Vec3> path;
     Manager::ReplayPtr recording;
+    /// When `Follow` first saw the marked effect.
+    int effectFrame = -1;
 };
 
 TEST_F(WatchAndRaceTest, AWatchedRunRepeatsTheWorldThePathAndTheDeathButPaysNothing) {
@@ -95,6 +149,7 @@ TEST_F(WatchAndRaceTest, AWatchedRunRepeatsTheWorldThePathAndTheDeathButPaysNoth
     const std::string death = deaths.at(0);
     GameData::ApplySessionStats();
     const int balance = GameData::GetTotalCoinCount();
+    const float totalDistance = GameData::Current().travelledDistanceTotal;
 
     for (const auto& replay : {recording, recording, fromFile}) {
         deaths.clear();
@@ -103,11 +158,12 @@ TEST_F(WatchAndRaceTest, AWatchedRunRepeatsTheWorldThePathAndTheDeathButPaysNoth
         BeginRun();
         EXPECT_LT(Follow(*PlayerController::instance->player, 0), 1);
         EXPECT_EQ(sections, recordedSections);
+        EXPECT_NEAR(effectFrame, EFFECT_FRAME, 2);
         RunFor(2);
         EXPECT_THAT(deaths, ElementsAre(death));
         EXPECT_THAT(feedback, ElementsAre("Replay"));
         EXPECT_EQ(GameData::GetTotalCoinCount(), balance);
-        Manager::NotifyOnGameEnd();
+        EXPECT_EQ(GameData::Current().travelledDistanceTotal, totalDistance);
     }
 }
 
@@ -127,6 +183,30 @@ TEST_F(WatchAndRaceTest, AGhostRunsHalfASecondAheadAndEggsBecomeCoins) {
     PlayerController::instance->KillPlayer(DeathType::Impaled);
     RunFor(1);
     EXPECT_THAT(feedback, ElementsAre("Race your ghost!", "Your ghost wins!"));
+}
+
+TEST_F(WatchAndRaceTest, ChoosingARaceKeepsAllOfTheRunAndTheOldTrackTakesNothingFromIt) {
+    Manager::ChallengeThisReplayNext(recording);
+    EXPECT_EQ(recording->ragdollRecorder->startStopFrames.back(), recording->FrameCount());
+    SpawnEgg(Vec3(0));
+    BeginRun();
+    EXPECT_EQ(recording->pickups->pickupsOnField.position,
+              Manager::CurrentReplay()->pickups->pickupsOnField.values.size());
+}
+
+TEST_F(WatchAndRaceTest, TheGhostDoesNotWearThePlayersShieldDown) {
+    Manager::ChallengeThisReplayNext(recording);
+    BeginRun();
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance->gameStartedAndIntroOver; }));
+    AbilityManager::SetAbilityActive(AbilityType::PowerShield, true, 0, true);
+    RunFor(1);
+    EXPECT_NEAR(AbilityManager::GetDurationRemaining(AbilityType::PowerShield, false), 14, 0.05f);
+}
+
+TEST_F(WatchAndRaceTest, ARunSceneThatIsLoadedOverARecordingEndsIt) {
+    Scenes::Load(GameManager::MAIN_SCENE);
+    RunFor(1);
+    EXPECT_FALSE(Manager::RecordingReplay());
 }
 
 }  // namespace

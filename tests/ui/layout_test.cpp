@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/window/screen.h"
 #include "online/ads/banner_ad.h"
@@ -72,6 +73,24 @@ TEST_F(LayoutTest, ConvertsBetweenWorldCanvasAndScreen) {
         IsAt(180, 180));
     corner->Get<AspectRatioScaler>()->OnUpdate();
     EXPECT_THAT(corner->LocalScale(), IsAt(1.445f, 1.445f));
+}
+
+TEST_F(LayoutTest, TheKitsTextsFitTheirLabelsAndTheScreenAtEveryShape) {
+    Scenes::Load("UITest/Kit");
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
+        Screen::SetSize(width, height);
+        RunFor(1);
+        const Rect screen = Rect::FromCorners({}, Screen::Size());
+        int shown = 0;
+        for (Label* label : Scenes::FindAll<Label>()) {
+            if (!label->IsActiveAndEnabled()) continue;
+            ++shown;
+            SCOPED_TRACE(label->Object()->Path() + " at " + std::to_string(width));
+            EXPECT_TRUE(label->Fits());
+            EXPECT_TRUE(screen.Contains(CenterOf(label->Object())));
+        }
+        EXPECT_GT(shown, 5);
+    }
 }
 
 }  // namespace

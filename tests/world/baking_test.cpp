@@ -52,6 +52,16 @@ TEST_F(WorldTest, BakingLightsMirrorsAndLimits) {
     }
 }
 
+TEST(GoochLightingTest, AddsTheWarmedSkyToTheWarmedSun) {
+    LightBakeParams light{.ambientTop = Color::White() * 0.5f,
+                          .goochWarm = {1, 0.5f, 0, 1},
+                          .goochCool = {0, 0, 1, 1}};
+    light.Set(UP, Color::White());
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(light.CalcGoochLighting(grey, UP).Rgb(), Vec3(0.75f, 0.375f, 0));
+    EXPECT_EQ(light.CalcGoochLighting(grey, -UP).Rgb(), Vec3(0, 0, 0.5f));
+}
+
 TEST_F(WorldTest, FiltersStopAtTheFirstMatchUnlessMarked) {
     const fs::path folder = overrides.Path() / "Common/VertexFilters";
     ASSERT_TRUE(WriteFile(folder / "ShiftFilter.json",

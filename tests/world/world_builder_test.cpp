@@ -86,6 +86,17 @@ TEST_F(WorldTest, AnUnknownAxiomOrALoneSectionIsHarmless) {
     }
 }
 
+TEST_F(WorldTest, RotatedSectionsTakeTheTurnOfTheExitBeforeThem) {
+    Load(42);
+    builder->rotatedSections = true;
+    SceneObject* exit = Scenes::Find("StartSection/EndPoint");
+    exit->SetRotation(AngleAxis(90, UP));
+    builder->StartBuild(target);
+    const WorldSection* first = builder->GetFirstSection();
+    EXPECT_LT(glm::distance(first->startPoint->Position(), exit->Position()), 0.001f);
+    EXPECT_LT(glm::distance(first->endPoint->Position(), Vec3(52, -40, 48)), 0.001f);
+}
+
 TEST_F(WorldTest, TheFloatingOriginMovesTheChainBack) {
     Start(42);
     builder->shouldZeroSections = true;

@@ -20,6 +20,16 @@ namespace kerfu {
 
 KERFU_COMPONENT(DebuggerScreen);
 
+template <class Overlay>
+void DebuggerScreen::BindOverlay(std::string_view togglePath) {
+    auto* toggle = Object()->Require<Toggle>(togglePath);
+    toggle->SetOn(Overlay::debugMode);  // The overlays outlive this panel's scene.
+    Listen(toggle->onValueChanged, [this](bool on) {
+        on ? Overlay::Activate() : Overlay::DeActivate();
+        textField->SetText("");
+    });
+}
+
 void DebuggerScreen::OnStart() {
     textField = Object()->Require<Label>("ScrollView/Viewport/Content/Text");
     OnPress("Buttons/Home", [this] { Object()->SetActive(false); });
@@ -28,22 +38,15 @@ void DebuggerScreen::OnStart() {
         textField->SetText("");
         AdMediation::ShowMediationDebugger();
     });
-    OnSwitch("Buttons/LoadingTimes", LoadingDebugger::Activate, LoadingDebugger::DeActivate);
-    OnSwitch("Buttons/FrameRate", QualityDebugger::Activate, QualityDebugger::DeActivate);
-    OnSwitch("Buttons/AdDebugger", AdsDebugger::Activate, AdsDebugger::DeActivate);
+    BindOverlay<LoadingDebugger>("Buttons/LoadingTimes");
+    BindOverlay<QualityDebugger>("Buttons/FrameRate");
+    BindOverlay<AdsDebugger>("Buttons/AdDebugger");
     Listen(Object()->Require<Toggle>("Buttons/FrameRate")->onValueChanged,
            [](bool on) { QualityManager::instance->processFramerate = on; });
 }
 
 void DebuggerScreen::OnPress(std::string_view button, std::function<void()> action) {
     Listen(Object()->Require<Button>(button)->onClick, std::move(action));
-}
-
-void DebuggerScreen::OnSwitch(std::string_view toggle, void (*activate)(), void (*deactivate)()) {
-    Listen(Object()->Require<Toggle>(toggle)->onValueChanged, [=, this](bool on) {
-        on ? activate() : deactivate();
-        textField->SetText("");
-    });
 }
 
 void DebuggerScreen::MailInstallationToken() {

@@ -12,7 +12,8 @@ class DebuggerScreen : public Component {
     void OnStart() override;
 
     void OnPress(std::string_view button, std::function<void()> action);
-    void OnSwitch(std::string_view toggle, void (*activate)(), void (*deactivate)());
+    template <class Overlay>
+    void BindOverlay(std::string_view togglePath);
     static void MailInstallationToken();
 
     Handle<Label> textField;

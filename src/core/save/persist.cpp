@@ -131,7 +131,7 @@ bool Persist::LoadDataFromStream(ByteView input, const LoadDataHandler& loadData
     try {
         BinaryReader reader(record ? *record : input);
         return loadData(reader);
-    } catch (const FormatError& error) {
+    } catch (const std::exception& error) {
         Log::Warning("a stored record was refused: {}", error.what());
         return false;
     }

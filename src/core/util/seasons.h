@@ -19,10 +19,10 @@ struct SeasonsBase {
         std::function<void()> endSeason;
         std::function<void()> onSetup;
         std::function<void()> onTeardown;
-        bool activating;
-        bool deactivating;
-        bool active;
-        bool hasPresents;
+        bool activating = false;
+        bool deactivating = false;
+        bool active = false;
+        bool hasPresents = false;
         std::string identifier;
     };
 

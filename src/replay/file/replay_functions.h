@@ -9,9 +9,6 @@ namespace kerfu {
 /// docs/replays.md lays out. The decoders throw `FormatError` when the data runs out.
 class ReplayFunctions {
 public:
-    /// Every mode interpolates linearly.
-    enum class InterpolateMode { Lerp, Parabolic, Spline };
-
     struct RotationSample {
         Quat rotation;
         Vec3 angularVelocity;

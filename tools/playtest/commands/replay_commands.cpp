@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "core/game_manager.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/files.h"
@@ -5,6 +7,7 @@
 #include "playtest/replay_writer.h"
 #include "replay/brasken_replay.h"
 #include "replay/brasken_replay_manager.h"
+#include "replay/streams/ragdoll_recording_stream.h"
 
 namespace kerfu::playtest {
 namespace {
@@ -16,6 +19,28 @@ const Command PACK_REPLAY("pack-replay", [](Session&, const Arguments& arguments
     if (!ReplaceFile(std::filesystem::absolute(arguments.Text(0)), ReplayWriter::Pack(*replay))) {
         throw Failure("the file could not be written");
     }
+});
+
+size_t HeapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+/// bench-replay, during a run: the memory that ten minutes of recording take at their dearest,
+/// which is a doll that tumbles all the way and raises an effect in every frame.
+const Command BENCH_REPLAY("bench-replay", [](Session&, const Arguments&) {
+    constexpr float SECONDS = 600;
+    if (!BraskenReplayManager::RecordingReplay()) throw Failure("no run is being recorded");
+    const size_t before = HeapInUse();
+    BraskenReplay replay;
+    replay.SetupPlayerBrasken(/*isRecording=*/true);
+    replay.Start(0);
+    replay.ragdollRecorder->StartRecording();
+    while (replay.FrameCount() < RoundToInt(SECONDS / BaseReplay::FRAME_INTERVAL)) {
+        replay.RecordFrame();
+        replay.AddFxItem(0, Vec3(0), Quat());
+    }
+    Print(Json{{"tenMinutesMb", static_cast<double>(HeapInUse() - before) / 1e6}});
 });
 
 const StateFields REPLAY_MODE([](Json& state) {
