@@ -73,6 +73,7 @@ void BraskenReplayManager::NotifyOnBounce() {
 void BraskenReplayManager::NotifyOnDeath(DeathType type, const std::string& deathMsg) {
     BraskenReplay* replay = Recording();
     if (!replay) return;
+    NotifyUnTucked();  // Death opens the tuck, and a dead doll no longer says so.
     replay->deathType = type;
     replay->deathMsg = deathMsg;
     if (replay->deathTimestamp < 0) replay->deathTimestamp = replay->Elapsed();

@@ -158,7 +158,8 @@ TEST_F(SaveTest, AHandlerThatThrowsOnlyRefusesItsFile) {
         if (attempts++ == 0) throw std::out_of_range("no such item");
         return GameData::LoadData(input);
     };
-    EXPECT_TRUE(Persist::LoadDataOrBackup(File(".dat"), File(".tmp"), File(".old"), failOnce, true));
+    EXPECT_TRUE(
+        Persist::LoadDataOrBackup(File(".dat"), File(".tmp"), File(".old"), failOnce, true));
     EXPECT_EQ(GameData::GetTotalCoinCount(), 1);
 }
 

@@ -65,7 +65,8 @@ TEST_F(AnimationTest, StatesFollowParametersAndAnEventMayEndItsObject) {
 TEST_F(AnimationTest, AZeroStepSamplesABlendWithoutEvents) {
     SceneObject* object = Spawn(R"({"Dial": {}, "Animator": {"enabled": false, "graph": {"states": [
         {"name": "Fly", "blendX": "X", "blendY": "Y", "blend": [
-            {"at": [0, 0], "clip": {"tracks": {"rotation": [0, 350, 0]}, "events": [[1, "Ring", 1]]}},
+            {"at": [0, 0], "clip": {"tracks": {"rotation": [0, 350, 0], "position": [1, 2, 3]},
+                                    "events": [[1, "Ring", 1]]}},
             {"at": [1, 0], "clip": {"tracks": {"rotation": [0, 50, 0]}}},
             {"at": [0, 1], "clip": {"tracks": {"rotation": [90, 0, 0]}}}]}]}}})");
     auto* animator = object->Get<Animator>();
@@ -74,6 +75,12 @@ TEST_F(AnimationTest, AZeroStepSamplesABlendWithoutEvents) {
     animator->Evaluate(0);
     EXPECT_LT(Angle(object->LocalRotation(), FromEuler({0, 20, 0})), 0.01f);
     EXPECT_EQ(object->Get<Dial>()->rings, 0);
+
+    object->SetLocalPosition(Vec3(0));
+    animator->SetFloat("X", 1);
+    animator->Play("Fly", 0);
+    animator->Evaluate(0);
+    EXPECT_EQ(object->LocalPosition(), Vec3(1, 2, 3)) << "from a clip that has no weight here";
 }
 
 TEST_F(AnimationTest, ATrackWithoutATargetIsReportedOnce) {

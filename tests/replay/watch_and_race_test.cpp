@@ -61,9 +61,9 @@ std::string Describe(const WorldSection& section) {
 }
 
 bool MarkedEffectShows() {
-    return std::ranges::any_of(
-        FXManager::instance->fxList.back().pool,
-        [](const auto& effect) { return effect->Object()->Position() == EFFECT_PLACE; });
+    return std::ranges::any_of(FXManager::instance->fxList.back().pool, [](const auto& effect) {
+        return effect->Object()->Position() == EFFECT_PLACE;
+    });
 }
 
 /// Records one run that tumbles, tucks, glides and dies, and notes what a second showing must
@@ -201,6 +201,17 @@ TEST_F(WatchAndRaceTest, TheGhostDoesNotWearThePlayersShieldDown) {
     AbilityManager::SetAbilityActive(AbilityType::PowerShield, true, 0, true);
     RunFor(1);
     EXPECT_NEAR(AbilityManager::GetDurationRemaining(AbilityType::PowerShield, false), 14, 0.05f);
+}
+
+TEST_F(WatchAndRaceTest, ADollThatDiesInItsTuckIsRecordedAsItFalls) {
+    BeginRun();
+    Input::Feed(KeyEvent{Key::S, true});
+    ASSERT_TRUE(RunUntil(PlayerController::Tucking));
+    PlayerController::instance->KillPlayer(DeathType::Pit);
+    RunFor(1);
+    Manager::CurrentReplay()->RecordFrame();
+    EXPECT_EQ(Manager::CurrentReplay()->ragdollRecorder->frames.back().rootBonePosition,
+              PositionOf(*PlayerController::instance->player));
 }
 
 TEST_F(WatchAndRaceTest, ARunSceneThatIsLoadedOverARecordingEndsIt) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/window/screen.h"
@@ -87,7 +88,8 @@ TEST_F(LayoutTest, TheKitsTextsFitTheirLabelsAndTheScreenAtEveryShape) {
             ++shown;
             SCOPED_TRACE(label->Object()->Path() + " at " + std::to_string(width));
             EXPECT_TRUE(label->Fits());
-            EXPECT_TRUE(screen.Contains(CenterOf(label->Object())));
+            const bool scrolls = label->Object()->GetInParents<ScrollView>();
+            EXPECT_TRUE(scrolls || screen.Contains(CenterOf(label->Object())));
         }
         EXPECT_GT(shown, 5);
     }

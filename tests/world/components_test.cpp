@@ -36,8 +36,8 @@ TEST_F(WorldComponentsTest, FollowersTrackATargetThatMoves) {
 }
 
 TEST_F(WorldComponentsTest, AnOscillatorSwingsThroughItsHeightAlsoWhilePaused) {
-    const SceneObject* object =
-        Spawn(R"({"position": [3, 0, 0], "OscillatingMover": {"height": 4, "posOffset": [0, 10, 0]}})");
+    const SceneObject* object = Spawn(
+        R"({"position": [3, 0, 0], "OscillatingMover": {"height": 4, "posOffset": [0, 10, 0]}})");
     Time::SetScale(0);
     RunFor(0.5f);
     EXPECT_THAT(object->Position(), IsNear(Vec3(3, 12, 0)));

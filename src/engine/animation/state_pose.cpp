@@ -63,16 +63,18 @@ float StatePose::TimeIn(const Source& source, float phase) const {
 void StatePose::WriteMixed(const Target& target, float phase, std::span<const float> weights,
                            float presence) const {
     const AnimatedProperty& property = target.property;
+    const auto valueOf = [&](const Source& source) {
+        return property.ToMixable(source.track->Evaluate(TimeIn(source, phase)));
+    };
     Vec4 sum;
     float total = 0;
     for (const Source& source : target.sources) {
         const float weight = weights.empty() ? 1 : weights[source.point];
-        const Vec4 value = property.ToMixable(source.track->Evaluate(TimeIn(source, phase)));
-        sum += property.Aligned(value, sum) * weight;
+        sum += property.Aligned(valueOf(source), sum) * weight;
         total += weight;
     }
-    if (total <= 0) return;
-    const Vec4 value = sum / total;
+    // What only some of the clips drive is still posed where the blend has left them all.
+    const Vec4 value = total > 0 ? sum / total : valueOf(target.sources.front());
     property.Set(presence < 1 ? Lerp(property.Aligned(target.fadeFrom, value), value, presence)
                               : value);
 }
