@@ -206,7 +206,7 @@ TEST_F(WatchAndRaceTest, TheGhostDoesNotWearThePlayersShieldDown) {
 TEST_F(WatchAndRaceTest, ADollThatDiesInItsTuckIsRecordedAsItFalls) {
     BeginRun();
     Input::Feed(KeyEvent{Key::S, true});
-    ASSERT_TRUE(RunUntil(PlayerController::Tucking));
+    ASSERT_TRUE(RunUntil([] { return Manager::CurrentReplay()->IsTucked(); }));
     PlayerController::instance->KillPlayer(DeathType::Pit);
     RunFor(1);
     Manager::CurrentReplay()->RecordFrame();

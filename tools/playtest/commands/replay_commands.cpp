@@ -26,11 +26,11 @@ size_t HeapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
-/// bench-replay, during a run: the memory that ten minutes of recording take at their dearest,
+/// bench-replay, in the run scene: the memory that ten minutes of recording take at their dearest,
 /// which is a doll that tumbles all the way and raises an effect in every frame.
 const Command BENCH_REPLAY("bench-replay", [](Session&, const Arguments&) {
     constexpr float SECONDS = 600;
-    if (!BraskenReplayManager::RecordingReplay()) throw Failure("no run is being recorded");
+    if (!GameManager::instance) throw Failure("this is not the run scene");
     const size_t before = HeapInUse();
     BraskenReplay replay;
     replay.SetupPlayerBrasken(/*isRecording=*/true);
