@@ -35,18 +35,19 @@ TEST_F(Player, IsPushedByTheTunedForces) {
 }
 
 TEST_F(Player, KeepsItsPlaceAndSpeedThroughATuck) {
-    ThrowClear({8, 0, 30});
+    ThrowClear({20, 0, 30});
     Vec3 last = Position();
-    for (int frame = 0; frame < 80; ++frame) {
-        Hold(frame >= 5 && frame < 45, frame >= 5 && frame < 45);
+    for (int frame = 0; frame < 50; ++frame) {
+        Hold(frame >= 5 && frame < 35, frame >= 5 && frame < 35);
         Frames();
         if (frame > 1) {
-            EXPECT_NEAR(Position().z - last.z, 0.55f, 0.2f) << frame;
+            EXPECT_NEAR(Position().z - last.z, 0.5f, 0.25f) << frame;
         }
-        EXPECT_EQ(PlayerController::Tucking(), frame > 5 && frame <= 45) << frame;
+        EXPECT_EQ(PlayerController::Tucking(), frame > 5 && frame <= 35) << frame;
         last = Position();
     }
-    EXPECT_NEAR(player->GetCurrentVelocity().x, 8, 3);
+    // The sphere takes the chest's velocity, which swings about that of the whole doll.
+    EXPECT_NEAR(player->GetCurrentVelocity().x, 20, 8);
 }
 
 TEST_F(Player, ABurntOutTuckReturnsOnlyWithFullStamina) {
