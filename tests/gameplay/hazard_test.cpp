@@ -81,16 +81,16 @@ TEST_F(Hazards, TheFlowCatchesAStuckDollAndRunsOutBeyondIt) {
 
 class ShippedTrack : public RunTest, public testing::WithParamInterface<DeathType> {
 public:
-    /// Just short of the middle of something in the newest section that kills in this way.
+    /// Just above and short of something in the newest section that kills in this way.
     static std::optional<Vec3> FindHazard() {
         SceneObject& section = *WorldBuilder::instance->GetLastSection()->Object();
         if (const auto* pool = section.GetInChildren<WhirlPoolZone>();
             pool && GetParam() == DeathType::Drowned) {
-            return pool->Object()->TransformPoint({0, 0, -6});
+            return pool->Object()->TransformPoint({0, 1, -3});
         }
         for (const KillZone* zone : section.GetAllInChildren<KillZone>()) {
             if (zone->deathType != GetParam()) continue;
-            return zone->Object()->Get<Collider>()->WorldBounds().Center() + Vec3(0, 2, -3.5f);
+            return zone->Object()->Get<Collider>()->WorldBounds().Center() + Vec3(0, 5, -4);
         }
         return std::nullopt;
     }
@@ -108,7 +108,7 @@ TEST_P(ShippedTrack, KillsInThisWay) {
     std::string message;
     const Subscription listening =
         PlayerController::onPlayerDied.Subscribe([&](const std::string& text) { message = text; });
-    Throw(*FindHazard(), {0, -13, 27});
+    Throw(*FindHazard(), {0, -22, 20});
     ASSERT_TRUE(RunUntil([&] { return player->dead; }, 1));
     EXPECT_EQ(player->killedBy, GetParam());
     EXPECT_NE(message, "");
