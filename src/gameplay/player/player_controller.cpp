@@ -74,7 +74,6 @@ void PlayerController::OnCreate() {
                                  player);
     }
     tuckPose.Bind(*player->Object());
-    screenMid = Screen::Width() / 2;
 }
 
 void PlayerController::OnStart() {
@@ -127,6 +126,7 @@ void PlayerController::OnLateUpdate() {
 }
 
 void PlayerController::UpdateInput() {
+    screenMid = Screen::Width() / 2;  // The window may be resized at any time.
     steerLeft = steerRight = false;
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == Touch::Phase::Ended) continue;

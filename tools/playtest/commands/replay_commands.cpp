@@ -43,6 +43,13 @@ const Command BENCH_REPLAY("bench-replay", [](Session&, const Arguments&) {
     Print(Json{{"tenMinutesMb", static_cast<double>(HeapInUse() - before) / 1e6}});
 });
 
+/// The next run is a race against the ghost of the last one.
+const Command RACE_NEXT("race-next", [](Session&, const Arguments&) {
+    const auto replay = BraskenReplayManager::CurrentReplay();
+    if (!replay) throw Failure("no run has been recorded");
+    BraskenReplayManager::ChallengeThisReplayNext(replay);
+});
+
 const StateFields REPLAY_MODE([](Json& state) {
     if (GameManager::instance)
         state["replayMode"] = EnumName(BraskenReplayManager::Instance().state);
