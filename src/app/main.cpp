@@ -1,10 +1,12 @@
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/game_setup.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/devices.h"
@@ -47,6 +49,7 @@ void RunUntilQuit() {
 int main() {
     using namespace kerfu;
     int status = EXIT_SUCCESS;
+    if (std::getenv("KERFU_VERBOSE")) Log::SetLevel(LogLevel::Debug);
     try {
         SetUpGame(Profile::OfUser());
         Window::Open("Kerfu Brasken", 1280, 720);

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/global.h"
 #include "core/save/game_data.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
@@ -127,10 +128,13 @@ void PlayerController::OnLateUpdate() {
 
 void PlayerController::UpdateInput() {
     screenMid = Screen::Width() / 2;  // The window may be resized at any time.
-    steerLeft = steerRight = false;
+    const std::pair before(std::exchange(steerLeft, false), std::exchange(steerRight, false));
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == Touch::Phase::Ended) continue;
         (touch.position.x < static_cast<float>(screenMid) ? steerLeft : steerRight) = true;
+    }
+    if (before != std::pair(steerLeft, steerRight)) {
+        Log::Debug("steering: left {}, right {}", steerLeft, steerRight);
     }
     const bool both = steerLeft && steerRight;
     tuckingInputDelay -= Time::Delta();
@@ -174,6 +178,7 @@ void PlayerController::UpdateTuckBlend() {
         tuckPose.Blend(tuckTime);
     } else if (!tuckBlendComplete) {
         tuckBlendComplete = true;
+        Log::Debug("tucked");
         onTucked.Raise();
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/ui_screen.h"
 
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
@@ -12,6 +13,7 @@ namespace kerfu {
 KERFU_COMPONENT(UIScreen);
 
 void UIScreen::Enter() {
+    Log::Debug("screen: {}", Object()->Name());
     if (!Object()->IsActive()) enterFrame = Time::FrameCount();
     Object()->SetActive(true);
 }
