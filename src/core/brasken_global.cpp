@@ -69,11 +69,16 @@ void BraskenGlobal::OnCreate() {
     GameData::StartSession();
 }
 
-void BraskenGlobal::GoToStore() {
+std::string BraskenGlobal::StorePageOf(const std::string& packageId) {
     const std::string page = Settings::GetString("app.storePage");
-    if (page.empty()) return;
+    if (page.empty()) return "";
     const char* separator = page.find('?') == std::string::npos ? "?" : "&";
-    Device::Get().OpenAddress(page + separator + "id=" + Settings::GetString("app.packageId"));
+    return page + separator + "id=" + packageId;
+}
+
+void BraskenGlobal::GoToStore() {
+    const std::string page = StorePageOf(Settings::GetString("app.packageId"));
+    if (!page.empty()) Device::Get().OpenAddress(page);
 }
 
 void BraskenGlobal::CodedNotifications() {

@@ -10,6 +10,8 @@ public:
     /// Does nothing when it exists, so that every scene can ask for it.
     static void Create();
 
+    /// Empty when the settings name no store.
+    static std::string StorePageOf(const std::string& packageId);
     /// Opens the game's page in the store, if the settings name one.
     static void GoToStore();
 

@@ -44,7 +44,12 @@ void BankLeftoverCoins() {
 }
 
 Routine EndRun(std::function<void()> onFinish) {
-    co_await Fader::instance->FadeOut(END_FADE_SECONDS, true);
+    if (Fader::instance->IsBlack()) {
+        // A second fade would start from clear, and show the emptied world.
+        co_await RealSeconds(END_FADE_SECONDS);
+    } else {
+        co_await Fader::instance->FadeOut(END_FADE_SECONDS, true);
+    }
     AdConfiguration::ProcessInterstitial(true, false);
     co_await AdConfiguration::TryShowInterstitial();
     BankLeftoverCoins();

@@ -114,7 +114,7 @@ void TimeScaleController::UnPause() {
 
 void TimeScaleController::SetScreenShotState() {
     screenshotMode = !screenshotMode;
-    if (GameManager::instance->screenshotMode) {
+    if (GameManager::instance->screenshotMode || GameManager::paused) {
         Pause();
     } else {
         UnPause();

@@ -101,10 +101,12 @@ BridgeHandle DesktopBridge::Implement(std::string_view, BridgeObject::Responder 
 
 BridgeHandle DesktopBridge::CurrentActivity() {
     const auto folder = ObjectWith({{"getAbsolutePath", Answer(Storage::dataFolder.string())}});
+    const auto cache = ObjectWith({{"getPath", Answer(Storage::cacheFolder.string())}});
     const auto uiMode = ObjectWith({{"getCurrentModeType", Answer(UI_MODE_TYPE_NORMAL)}});
     const auto noServices = ObjectWith({{"isEmpty", Answer(true)}});
     return ObjectWith({
         {"getFilesDir", Answer(folder)},
+        {"getExternalCacheDir", Answer(cache)},
         {"getSystemService", Answer(uiMode)},
         {"getCurrentFocus", Answer(ObjectWith({{"performHapticFeedback", Rumble}}))},
         {"getPackageManager", Answer(ObjectWith({{"queryIntentServices", Answer(noServices)}}))},

@@ -61,6 +61,10 @@ void Fader::SetFadeLevel(float value) {
     image->SetColor(Color::Black().WithAlpha(value));
 }
 
+bool Fader::IsBlack() const {
+    return image->IsEnabled() && image->GetColor().a == 1;
+}
+
 void Fader::AbortFadeInProgress() {
     if (!fadeInProgress) return;
     StopAllRoutines();

@@ -20,6 +20,7 @@ public:
     /// Jumps to the end of the running fade, and runs its callback.
     void AbortFadeInProgress();
     bool IsFading() const { return fadeInProgress; }
+    bool IsBlack() const;
 
     static inline Handle<Fader> instance;
 

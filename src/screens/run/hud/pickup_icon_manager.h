@@ -1,14 +1,38 @@
-// PLACEHOLDER
 #pragma once
+
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace kerfu {
 
+class Pickup;
+
+/// Points at the power-ups and eggs ahead, until they are near enough to be seen for themselves.
 class PickupIconManager : public Component {
 public:
-    void TrackPickup(auto*) {}
-    void StopTrackingPickup(auto*) {}
+    void TrackPickup(const Pickup* pickup);
+    void StopTrackingPickup(const Pickup* pickup);
+
+private:
+    struct PickupTrackingInfo {
+        void ScaleOut();
+
+        Handle<SceneObject> pickup;
+        Handle<SceneObject> icon;
+        /// Seconds.
+        float scaleOutProgression = 0;
+    };
+
+    void OnUpdate() override;
+    void OnDisable() override { trackingInfo.clear(); }
+    /// False when the pickup needs its pointer no more.
+    bool Follow(const PickupTrackingInfo& tracker) const;
+    void ReleaseTrackers(const std::function<bool(const PickupTrackingInfo&)>& isDone);
+
+    /// The farthest first.
+    std::vector<PickupTrackingInfo> trackingInfo;
+    std::vector<PickupTrackingInfo> exitingTrackers;
 };
 
 }  // namespace kerfu

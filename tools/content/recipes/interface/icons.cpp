@@ -2,13 +2,13 @@
 // that stay sharp at any size.
 
 #include "library/cookbook.h"
+#include "recipes/interface/sticker.h"
 
 namespace kerfu::content {
 namespace {
 
 constexpr int STICKER_SIZE = 256;
 constexpr int FIELD_SIZE = 128;
-constexpr float INK_WIDTH = 0.09f;
 
 Figure StarShape() {
     return Filled(StarOutline(0.72f, 0.36f)).Grown(0.1f).Moved({0, -0.06f});
@@ -83,13 +83,6 @@ Figure TrousersShape() {
     return Filled(Symmetric(
                       {{0, 0.66f}, {0.42f, 0.66f}, {0.56f, -0.68f}, {0.17f, -0.68f}, {0, 0.08f}}))
         .Grown(0.06f);
-}
-
-/// Lays a figure in an ink outline, lit from the upper left.
-Image& Stick(Image& image, const Figure& figure, Colour colour) {
-    return image.Draw(figure.Grown(INK_WIDTH), "ink")
-        .Draw(figure, colour.Darker(0.22f))
-        .Draw(figure & figure.Moved({-0.06f, 0.11f}), colour);
 }
 
 Image Sticker(const Figure& figure, Colour colour) {

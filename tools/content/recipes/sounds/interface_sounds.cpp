@@ -13,6 +13,13 @@ Sound Toggle(const char* first, const char* second) {
     return Arpeggio(Marimba, {first, second}, 0.05f).Strike(0.001f, 4).Add(Crackle(2400), 0.8f);
 }
 
+Sound Shutter() {
+    return Crackle(3200)
+        .Add(Thump(220, 0.05f), 0.5f)
+        .Add(Crackle(1900), 1, 0.07f)
+        .Add(Clink(5200), 0.15f, 0.07f);
+}
+
 Sound Refusal() {
     const auto buzz = [](float hertz, float seconds) {
         return Tone(Wave::Square, seconds, hertz)
@@ -93,6 +100,7 @@ Sound EggCrack() {
 }
 
 const Chapter CHAPTER([](Cookbook& book) {
+    AddSound(book, "Shutter", Shutter);
     AddSound(book, "Forward", [] {
         return Arpeggio(Marimba, {"F5", "C6"}, 0.07f).Add(Bubble(420), 0.5f);
     });

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kerfu {
+
+/// Walks a new player through steering right, steering left and tucking, each until they do it.
+class ControlGuides : public Component {
+public:
+    /// The preference that counts completed guides.
+    static constexpr std::string_view SHOW_COUNT_KEY = "CONTROLGUIDE_SHOW_COUNT";
+
+private:
+    void OnEnable() override { StartRoutine(ShowGuides()); }
+    Routine ShowGuides();
+    /// Holds the animator's parameter until `done`.
+    Routine Teach(std::string step, const bool* done);
+
+    bool hasRunInActiveSession = false;
+};
+
+}  // namespace kerfu
