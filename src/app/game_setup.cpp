@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
 #include "missions/games_service/board_display.h"
+#include "online/http/marlok_http.h"
 #include "platform/analytics/logged_analytics.h"
 #include "platform/desktop/bounded_log.h"
 #include "platform/desktop/curl_http_client.h"
@@ -17,6 +18,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/stand_in_ads.h"
 #include "platform/games/local_games_service.h"
+#include "platform/notifications/stored_schedule.h"
 #include "platform/scripted_device.h"
 #include "platform/settings.h"
 #include "ui/translation/translation.h"
@@ -45,8 +47,10 @@ void InstallDesktopServices(const Profile& profile) {
     RemoteSettings::Install<DesktopRemoteSettings>();
     ShareSheet::Install<DesktopShareSheet>(profile.pictures, ReportSharedCopy);
     HttpClient::Install<CurlHttpClient>();
+    MarlokHttpCert::Init();
     AdSdk::Install<StandInAds>();
     GamesService::Install<LocalGamesService>(BoardDisplay::Show);
+    NotificationScheduler::Install<StoredSchedule>(profile.data / "notifications.txt");
     InstallLocalAnalytics(profile);
 }
 

@@ -14,6 +14,9 @@
 #include "online/ads/open_ad.h"
 #include "online/analytics/marlok_apps_flyer.h"
 #include "online/analytics/marlok_crashlytics.h"
+#include "online/config/cloud_config.h"
+#include "online/notifications/local_notifications_service.h"
+#include "online/promotion/xpromo.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "replay/brasken_replay_manager.h"
@@ -26,6 +29,20 @@ namespace {
 
 constexpr int GAMES_BETWEEN_ADS = 2;
 constexpr int SECONDS_BETWEEN_ADS = 60;
+
+MarlokMessages::NotificationPtr xpromoNotification;
+
+void PostUpdateNotification() {
+    auto note = std::make_shared<MarlokMessages::Notification>();
+    note->id = "UPDATE_REQUIRED";
+    note->title = Translation::Get("updatenag.title");
+    note->sub = Translation::Get("updatenag.desc");
+    note->icon.url = "res:Common/NotificationIcons/kerfubrasken_xpromo";
+    note->persist = true;
+    note->priority = MarlokMessages::Notification::Priority::VeryHigh;
+    note->onTap = BraskenGlobal::GoToStore;
+    MarlokMessages::AddNotification(std::move(note));
+}
 
 void ConfigureAds() {
     AdsDebugger::getText = AdConfiguration::GetAdsDebugText;
@@ -67,6 +84,7 @@ void BraskenGlobal::OnCreate() {
     CloudSettings::Setup();
     CodedNotifications();
     GameData::StartSession();
+    BraskenLocalNotificationsService::Create();
 }
 
 std::string BraskenGlobal::StorePageOf(const std::string& packageId) {
@@ -82,11 +100,23 @@ void BraskenGlobal::GoToStore() {
 }
 
 void BraskenGlobal::CodedNotifications() {
-    // PLACEHOLDER: the cross-promotion subscription and the version check.
+    instance->Listen(XPromo::Instance().onUpdatedInfo, RefreshXPromo);
+    instance->Listen(Translation::onUpdateTranslationTable, RefreshXPromo);
+    RefreshXPromo();
+    CloudConfig::CheckUpdateRequired([](CloudConfig::VersionCheckResult result) {
+        using enum CloudConfig::VersionCheckResult;
+        if (result == Blacklisted) GameManager::gameVersionLocked = true;
+        if (result == UpdateRequired) PostUpdateNotification();
+    });
 }
 
 void BraskenGlobal::RefreshXPromo() {
-    // PLACEHOLDER
+    const XPromo& promo = XPromo::Instance();
+    if (!promo.loaded) return;
+    const bool isNew = !xpromoNotification;
+    if (isNew) xpromoNotification = std::make_shared<MarlokMessages::Notification>();
+    promo.FillNotification(*xpromoNotification);
+    isNew ? MarlokMessages::AddNotification(xpromoNotification) : xpromoNotification->OnUpdate();
 }
 
 }  // namespace kerfu

@@ -77,7 +77,11 @@ Global::Waiter Global::CreateWaiter(std::function<void()> callback, RoutineHandl
 }
 
 RoutineHandle Global::After(Wait waitFor, std::function<void()> callback) {
-    return instance->Component::After(std::move(waitFor), std::move(callback));
+    return Run(CallAfter(std::move(waitFor), std::move(callback)));
+}
+
+RoutineHandle Global::Run(Routine routine) {
+    return instance ? instance->StartRoutine(std::move(routine)) : Routines::Start(std::move(routine));
 }
 
 Routine Global::FadeInElement(SceneObject* element, float time) {

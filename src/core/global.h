@@ -30,6 +30,9 @@ public:
     /// Safe from any thread.
     static void ReleaseWaiter(const Waiter& waiter) { *waiter = true; }
 
+    /// Runs a routine that outlives the scene. It works before this object exists too, since the
+    /// first translated text may already start a download.
+    static RoutineHandle Run(Routine routine);
     /// Outlives the scene: guard a callback that uses anything of it.
     static RoutineHandle After(Wait waitFor, std::function<void()> callback);
 

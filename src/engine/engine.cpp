@@ -52,6 +52,7 @@ bool Engine::Draw() {
 void Engine::Shutdown() {
     Application::NotifyQuit();
     Scenes::UnloadAll();
+    Routines::EndAll();
     Preferences::Save();
     Workers::WaitUntilIdle();
     Audio::Close();

@@ -7,6 +7,8 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/core_names.h>
+#include <openssl/param_build.h>
 #include <openssl/rand.h>
 
 namespace kerfu {
@@ -30,6 +32,31 @@ std::optional<Bytes> RunAes(ByteView key, ByteView iv, ByteView input, bool encr
     if (!done) return std::nullopt;
     output.resize(bodySize + tailSize);
     return output;
+}
+
+template <class T>
+std::unique_ptr<T, void (*)(T*)> Own(T* resource, void (*release)(T*)) {
+    return {resource, release};
+}
+
+auto ToNumber(ByteView bigEndian) {
+    return Own(BN_bin2bn(bigEndian.data(), static_cast<int>(bigEndian.size()), nullptr), BN_free);
+}
+
+/// Null for numbers that make no key.
+auto Import(const RsaPublicKey& key) {
+    const auto modulus = ToNumber(key.modulus);
+    const auto exponent = ToNumber(key.exponent);
+    const auto builder = Own(OSSL_PARAM_BLD_new(), OSSL_PARAM_BLD_free);
+    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get());
+    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get());
+    const auto parameters = Own(OSSL_PARAM_BLD_to_param(builder.get()), OSSL_PARAM_free);
+    const auto context = Own(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
+    EVP_PKEY* imported = nullptr;
+    if (EVP_PKEY_fromdata_init(context.get()) == 1) {
+        EVP_PKEY_fromdata(context.get(), &imported, EVP_PKEY_PUBLIC_KEY, parameters.get());
+    }
+    return Own(imported, EVP_PKEY_free);
 }
 
 }  // namespace
@@ -74,6 +101,29 @@ std::optional<Bytes> AesEncrypt(ByteView key, ByteView iv, ByteView plain) {
 
 std::optional<Bytes> AesDecrypt(ByteView key, ByteView iv, ByteView cipher) {
     return RunAes(key, iv, cipher, false);
+}
+
+bool VerifyRsaSha256(const RsaPublicKey& key, ByteView data, ByteView signature) {
+    const auto imported = Import(key);
+    const auto context = Own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return imported && context &&
+           EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, imported.get()) == 1 &&
+           EVP_DigestVerify(context.get(), signature.data(), signature.size(), data.data(), data.size()) == 1;
+}
+
+std::optional<Bytes> FromBase64(std::string_view text) {
+    if (text.size() > INT_MAX / 2) return std::nullopt;
+    const auto context = Own(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
+    Bytes bytes(text.size() + 1);
+    int bodySize = 0;
+    int tailSize = 0;
+    EVP_DecodeInit(context.get());
+    if (EVP_DecodeUpdate(context.get(), bytes.data(), &bodySize, AsBytes(text).data(), static_cast<int>(text.size())) < 0 ||
+        EVP_DecodeFinal(context.get(), bytes.data() + bodySize, &tailSize) < 0) {
+        return std::nullopt;
+    }
+    bytes.resize(bodySize + tailSize);
+    return bytes;
 }
 
 }  // namespace kerfu

@@ -19,4 +19,16 @@ Bytes SecureRandomBytes(size_t count);
 std::optional<Bytes> AesEncrypt(ByteView key, ByteView iv, ByteView plain);
 std::optional<Bytes> AesDecrypt(ByteView key, ByteView iv, ByteView cipher);
 
+/// Both numbers big-endian.
+struct RsaPublicKey {
+    Bytes modulus;
+    Bytes exponent;
+};
+
+/// Checks a PKCS #1 v1.5 signature over the SHA-256 digest of `data`.
+bool VerifyRsaSha256(const RsaPublicKey& key, ByteView data, ByteView signature);
+
+/// Nothing for a text that is not padded Base64.
+std::optional<Bytes> FromBase64(std::string_view text);
+
 }  // namespace kerfu

@@ -12,6 +12,8 @@ constexpr std::array<std::string_view, 7> DAY_NAMES = {"Sun", "Mon", "Tue", "Wed
 constexpr std::array<std::string_view, 12> MONTH_NAMES = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+constexpr CivilTime FILE_TIME_START = {.year = 1601};
+
 /// Takes pieces off the front of a text. Each answers whether the piece was there.
 struct Scanner {
     bool Take(std::string_view word) {
@@ -105,6 +107,14 @@ std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
     const auto local = IfItExists(civil);
     if (!offset || !local || !in.rest.empty()) return std::nullopt;
     return *local + fraction - *offset;
+}
+
+DateTime FromFileTime(int64_t fileTime) {
+    return DateTime::FromCivil(FILE_TIME_START) + TimeSpan(fileTime);
+}
+
+int64_t ToFileTime(DateTime date) {
+    return (date - DateTime::FromCivil(FILE_TIME_START)).count();
 }
 
 std::string Rfc1123Date(DateTime date) {

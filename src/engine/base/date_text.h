@@ -18,6 +18,10 @@ std::optional<DateTime> ParseIsoDate(std::string_view text);
 /// or an offset such as "+02:00". Without an offset it is taken as UTC.
 std::optional<DateTime> ParseIsoDateTime(std::string_view text);
 
+/// File times count ticks from the start of 1601. Conversion saturates.
+DateTime FromFileTime(int64_t fileTime);
+int64_t ToFileTime(DateTime date);
+
 /// "Wed, 10 Mar 2027 12:00:00 GMT"
 std::string Rfc1123Date(DateTime date);
 std::optional<DateTime> ParseRfc1123Date(std::string_view text);

@@ -24,6 +24,12 @@ public:
         return list[Range(0, static_cast<int>(list.size()))];
     }
 
+    /// Swaps each item in turn with any of them.
+    template <class List>
+    static void Shuffle(List& list) {
+        for (auto& item : list) std::swap(item, list[Range(0, static_cast<int>(list.size()))]);
+    }
+
     static Vec2 InsideUnitCircle();
     static Vec3 InsideUnitSphere();
     static Vec3 OnUnitSphere();

@@ -3,14 +3,6 @@
 #include "engine/scene/lifecycle.h"
 
 namespace kerfu {
-namespace {
-
-Routine CallAfter(Wait wait, std::function<void()> callback) {
-    co_await wait;
-    callback();
-}
-
-}  // namespace
 
 Component::~Component() = default;
 

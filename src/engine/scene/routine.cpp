@@ -110,6 +110,11 @@ Wait Until(std::function<bool()> condition) {
     return Wait(RoutinePhase::Update, std::move(condition), alreadyOver);
 }
 
+Routine CallAfter(Wait wait, std::function<void()> callback) {
+    co_await wait;
+    callback();
+}
+
 Routine OnWorker(std::function<void()> job) {
     struct Outcome {
         std::atomic<bool> done = false;
@@ -149,6 +154,10 @@ RoutineHandle Routines::Start(Routine routine) {
     started.push_back(running);
     running->Step();
     return RoutineHandle(running);
+}
+
+void Routines::EndAll() {
+    std::exchange(started, {}).clear();
 }
 
 void Routines::Resume(RoutinePhase phase) {

@@ -90,6 +90,8 @@ Wait RealSeconds(float seconds);
 /// Asks now, and then once a frame.
 Wait Until(std::function<bool()> condition);
 
+Routine CallAfter(Wait wait, std::function<void()> callback);
+
 /// Runs `job` on a worker thread and ends on the main thread when it is done. The routine may be
 /// stopped meanwhile, so the job must own all that it touches.
 Routine OnWorker(std::function<void()> job);
@@ -115,6 +117,8 @@ class Routines {
 public:
     static RoutineHandle Start(Routine routine);
     static void Resume(RoutinePhase phase);
+    /// Lets go of all that they hold, such as running downloads.
+    static void EndAll();
 };
 
 }  // namespace kerfu

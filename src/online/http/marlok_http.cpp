@@ -31,13 +31,7 @@ std::shared_ptr<MarlokHttp> MarlokHttp::Request(HttpRequest request, std::option
         request.headers["Content-Type"] = std::move(contentType);
     }
     auto http = std::make_shared<MarlokHttp>();
-    Routine poll = WaitForCompletion(http, HttpClient::Get().Start(std::move(request)));
-    // The first translated text asks for its patches, and may come before the app-wide object.
-    if (Global::instance) {
-        Global::instance->StartRoutine(std::move(poll));
-    } else {
-        Routines::Start(std::move(poll));
-    }
+    Global::Run(WaitForCompletion(http, HttpClient::Get().Start(std::move(request))));
     return http;
 }
 

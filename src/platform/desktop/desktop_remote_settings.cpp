@@ -7,6 +7,7 @@
 #include "engine/base/preferences.h"
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
+#include "platform/http/http_client.h"
 #include "platform/settings.h"
 
 namespace kerfu {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* TOKEN_PREFERENCE = "installation-token";
 constexpr size_t TOKEN_SIZE = 16;
+constexpr float DOWNLOAD_TIMEOUT_SECONDS = 20;
 
 std::filesystem::path ActiveValuesFile() {
     return Storage::cacheFolder / "remote-settings.json";
@@ -29,10 +31,25 @@ std::shared_ptr<const RemoteSettings::Request> DesktopRemoteSettings::Fetch(Time
     const std::string source = Settings::GetString("remoteSettings.source");
     if (fetchTime && Time::UtcNow() - *fetchTime < maxAge) {
         request->state = Request::State::Succeeded;
+    } else if (IsWebAddress(source)) {
+        Routines::Start(Download(source, request));
     } else {
         Complete(*request, source.empty() ? "{}" : ReadTextFile(Storage::dataFolder / source));
     }
     return request;
+}
+
+Routine DesktopRemoteSettings::Download(std::string address, std::shared_ptr<Request> request) {
+    HttpRequest get;
+    get.uri = std::move(address);
+    const std::unique_ptr<HttpTransfer> transfer = HttpClient::Get().Start(std::move(get));
+    const float deadline = Time::UnscaledNow() + DOWNLOAD_TIMEOUT_SECONDS;
+    while (!transfer->Result()) {
+        if (Time::UnscaledNow() > deadline) transfer->Abort();
+        co_await NextFrame();
+    }
+    // A failed transfer has an empty body, which is no document.
+    Complete(*request, std::string(AsText(transfer->Result()->body)));
 }
 
 void DesktopRemoteSettings::Complete(Request& request, const std::optional<std::string>& document) {

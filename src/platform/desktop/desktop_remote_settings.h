@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/routine.h"
 #include "platform/remote_settings.h"
 
 namespace kerfu {
@@ -21,6 +22,7 @@ private:
     using Values = std::map<std::string, std::string>;
 
     static std::optional<Values> Parse(const std::optional<std::string>& document);
+    Routine Download(std::string address, std::shared_ptr<Request> request);
     void Complete(Request& request, const std::optional<std::string>& document);
 
     Values fetched;

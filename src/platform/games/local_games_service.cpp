@@ -8,14 +8,9 @@
 namespace kerfu {
 namespace {
 
-Routine CallNextFrame(std::function<void()> call) {
-    co_await NextFrame();
-    call();
-}
-
 template <class Callback, class Value>
 void Answer(Callback callback, Value value) {
-    Routines::Start(CallNextFrame([=] { callback(value); }));
+    Routines::Start(CallAfter(NextFrame(), [=] { callback(value); }));
 }
 
 }  // namespace
@@ -26,7 +21,7 @@ void LocalGamesService::Configure(bool enableSavedGames) {
 }
 
 void LocalGamesService::SignIn(bool succeeds, Outcome outcome) {
-    Routines::Start(CallNextFrame([=, this] {
+    Routines::Start(CallAfter(NextFrame(), [=, this] {
         authenticated = succeeds;
         if (authenticated) {
             for (const auto& [board, score] : std::exchange(waitingScores, {})) Keep(board, score);

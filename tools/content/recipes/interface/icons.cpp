@@ -173,6 +173,7 @@ void AddStickers(Cookbook& book) {
     book.Add("Images/Icons/Magnet", Magnet);
     book.Add("Images/Icons/Wheel", Wheel);
     book.Add("Images/Icons/Doll", Doll);
+    book.Add("Common/NotificationIcons/kerfubrasken_xpromo", Doll);
     book.Add("Images/Icons/Trophy", Trophy);
     book.Add("Images/Icons/Shield", [] {
         return Sticker(ShieldShape(), "sky").Draw(ShieldShape().Grown(-0.22f), "ocean");
