@@ -81,7 +81,8 @@ RoutineHandle Global::After(Wait waitFor, std::function<void()> callback) {
 }
 
 RoutineHandle Global::Run(Routine routine) {
-    return instance ? instance->StartRoutine(std::move(routine)) : Routines::Start(std::move(routine));
+    return instance ? instance->StartRoutine(std::move(routine))
+                    : Routines::Start(std::move(routine));
 }
 
 Routine Global::FadeInElement(SceneObject* element, float time) {

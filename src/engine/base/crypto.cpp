@@ -4,10 +4,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/core_names.h>
 #include <openssl/param_build.h>
 #include <openssl/rand.h>
 
@@ -51,7 +51,8 @@ auto Import(const RsaPublicKey& key) {
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get());
     OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get());
     const auto parameters = Own(OSSL_PARAM_BLD_to_param(builder.get()), OSSL_PARAM_free);
-    const auto context = Own(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
+    const auto context =
+        Own(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
     EVP_PKEY* imported = nullptr;
     if (EVP_PKEY_fromdata_init(context.get()) == 1) {
         EVP_PKEY_fromdata(context.get(), &imported, EVP_PKEY_PUBLIC_KEY, parameters.get());
@@ -107,8 +108,10 @@ bool VerifyRsaSha256(const RsaPublicKey& key, ByteView data, ByteView signature)
     const auto imported = Import(key);
     const auto context = Own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return imported && context &&
-           EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, imported.get()) == 1 &&
-           EVP_DigestVerify(context.get(), signature.data(), signature.size(), data.data(), data.size()) == 1;
+           EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, imported.get()) ==
+               1 &&
+           EVP_DigestVerify(context.get(), signature.data(), signature.size(), data.data(),
+                            data.size()) == 1;
 }
 
 std::optional<Bytes> FromBase64(std::string_view text) {
@@ -118,7 +121,8 @@ std::optional<Bytes> FromBase64(std::string_view text) {
     int bodySize = 0;
     int tailSize = 0;
     EVP_DecodeInit(context.get());
-    if (EVP_DecodeUpdate(context.get(), bytes.data(), &bodySize, AsBytes(text).data(), static_cast<int>(text.size())) < 0 ||
+    if (EVP_DecodeUpdate(context.get(), bytes.data(), &bodySize, AsBytes(text).data(),
+                         static_cast<int>(text.size())) < 0 ||
         EVP_DecodeFinal(context.get(), bytes.data() + bodySize, &tailSize) < 0) {
         return std::nullopt;
     }

@@ -10,6 +10,11 @@
 #include "ui/translation/translation.h"
 
 namespace kerfu {
+namespace {
+
+constexpr int64_t MILLIMETRES_PER_METRE = 1000;
+
+}  // namespace
 
 KERFU_COMPONENT(BoardDisplay);
 
@@ -38,7 +43,7 @@ void BoardDisplay::ListScores(const std::vector<GamesProfile::Score>& scores) {
         row->Require<Box>("Medal")->SetColor(medalColors[std::min(rank, medalColors.size() - 1)]);
         row->Require<Label>("Medal/Rank")->SetText(std::to_string(rank + 1));
         row->Require<Label>("Score")->SetText(
-            Translation::Format("board.distance", scores[rank].value));
+            Translation::Format("board.distance", scores[rank].value / MILLIMETRES_PER_METRE));
         row->Require<Label>("Date")->SetText(LongDate(scores[rank].date));
     }
 }

@@ -9,6 +9,7 @@ namespace kerfu {
 /// Scores and the board display, by the game's own keys. An unknown key does nothing at all.
 class Leaderboards {
 public:
+    /// Its scores are millimetres.
     static constexpr const char* DISTANCE_BOARD = "voderuzovariruro";
 
     /// `onComplete` hears whether the service took the score, and may outlive the scene.

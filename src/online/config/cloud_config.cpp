@@ -104,7 +104,8 @@ void CloudConfig::Refresh(Callback callback) {
                                     : MarlokConnectivity::StorageAddress(DEFAULT_DOCUMENT);
     if (address.empty()) return callback(Current());
     Cache().FetchText(MASTER_ENTRY, address, [callback](const std::optional<std::string>& text) {
-        // A stored copy that no longer verifies would otherwise be served for as long as it is fresh.
+        // A stored copy that no longer verifies would otherwise be served for as long as it is
+        // fresh.
         if (!Adopt(text)) Cache().RemoveFile(MASTER_ENTRY);
         callback(Current());
     });

@@ -39,7 +39,8 @@ std::vector<std::string> ReadAddresses(const std::optional<std::string>& text) {
 
 void FinishSetup(const std::optional<std::string>& list) {
     filenames = ReadAddresses(list);
-    state = filenames.empty() ? LoadingBackground::State::Disabled : LoadingBackground::State::Ready;
+    state =
+        filenames.empty() ? LoadingBackground::State::Disabled : LoadingBackground::State::Ready;
     LoadingBackground::LoadImage();
 }
 
