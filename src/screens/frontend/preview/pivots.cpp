@@ -59,7 +59,7 @@ void HorizontalPivot::OnUpdate() {
 }
 
 void HorizontalPivot::Turn(float degrees) {
-    Object()->SetRotation(AngleAxis(degrees, UP) * Object()->Rotation());
+    Object()->SetLocalRotation(AngleAxis(degrees, UP) * Object()->LocalRotation());
 }
 
 void VerticalPivot::Declare(Fields<VerticalPivot>& type) {
