@@ -94,6 +94,37 @@ TEST_F(AudioTest, TheMixFollowsMasterVolumePitchAndLifetime) {
     EXPECT_NEAR(SoundClip(Audio::RecordedWav()).Duration(), 2.5f, 0.05f);
 }
 
+TEST_F(AudioTest, StreamedMusicLoopsWithoutASeamOrEnds) {
+    Audio::OpenRecording();
+    auto* source = Spawn(R"({"SoundSource": {"clip": "Music/Loops/Glide", "loop": true,
+                                             "playOnEnable": true}})")
+                       ->Get<SoundSource>();
+    const float duration = source->clip->Duration();
+    RunFor(duration + 2);
+
+    const Bytes file = Audio::RecordedWav();
+    const Wav mix = Wav::Decode(file);
+    const auto from = [&](double seconds) {
+        return BinaryReader(
+            mix.samples.subspan(std::lround(seconds * mix.sampleRate) * mix.FrameSize()));
+    };
+    BinaryReader first = from(1);
+    BinaryReader second = from(1.0 + duration);
+    int64_t level = 0;
+    int64_t difference = 0;
+    for (int i = 0; i < mix.sampleRate; ++i) {
+        const int sample = first.Read<int16_t>();
+        level += std::abs(sample);
+        difference += std::abs(sample - second.Read<int16_t>());
+    }
+    EXPECT_LT(difference, level / 10);
+
+    source->loop = false;
+    EXPECT_GT(Listen().x, SILENT);
+    RunFor(duration);
+    EXPECT_LT(Listen().x, SILENT);
+}
+
 TEST(Wav, RefusesDamagedFiles) {
     const Bytes samples(8, 1);
     const Bytes good = Wav{2, 8000, samples}.Encode();

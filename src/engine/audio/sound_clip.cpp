@@ -7,35 +7,56 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/wav.h"
 #include "engine/base/binary_reader.h"
+#include "engine/base/files.h"
 
 namespace kerfu {
+namespace {
+
+constexpr size_t MOST_BYTES_IN_MEMORY = 1 << 20;
+
+}  // namespace
 
 std::shared_ptr<SoundClip> SoundClip::LoadResource(const std::string& path) {
-    const auto file = Resources::ReadBytes(path + ".wav");
+    const auto origin = Resources::Find(path + ".wav");
+    const auto file = origin ? ReadFile(*origin) : std::nullopt;
     try {
-        return file ? std::make_shared<SoundClip>(*file) : nullptr;
+        return file ? std::make_shared<SoundClip>(*file, *origin) : nullptr;
     } catch (const FormatError& error) {
         throw ResourceError(fmt::format("{}.wav: {}", path, error.what()));
     }
 }
 
-SoundClip::SoundClip(ByteView wavFile) {
+SoundClip::SoundClip(ByteView wavFile, const std::filesystem::path& origin) {
     const Wav wav = Wav::Decode(wavFile);
-    samples.assign(wav.samples.begin(), wav.samples.end());
+    byteCount = wav.samples.size();
+    if (byteCount > MOST_BYTES_IN_MEMORY && !origin.empty()) {
+        file = origin;
+        fileOffset = wav.samples.data() - wavFile.data();
+    } else {
+        samples.assign(wav.samples.begin(), wav.samples.end());
+    }
     channels = wav.channels;
     sampleRate = wav.sampleRate;
-    duration = static_cast<float>(samples.size() / wav.FrameSize()) / sampleRate;
+    duration = static_cast<float>(byteCount / wav.FrameSize()) / sampleRate;
 }
 
 SoundClip::~SoundClip() {
     if (buffer && Audio::IsOpen()) alDeleteBuffers(1, &buffer);
 }
 
+size_t SoundClip::BytesOf(float seconds) const {
+    return static_cast<size_t>(seconds * sampleRate) * channels * sizeof(int16_t);
+}
+
+void SoundClip::Fill(unsigned deviceBuffer, ByteView someSamples) const {
+    alBufferData(deviceBuffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 someSamples.data(), static_cast<ALsizei>(someSamples.size()), sampleRate);
+}
+
 unsigned SoundClip::Buffer() {
     if (!buffer) {
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size()), sampleRate);
+        Fill(buffer, samples);
         samples = Bytes();
     }
     return buffer;

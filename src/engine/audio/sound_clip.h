@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,13 +8,14 @@
 
 namespace kerfu {
 
-/// A sound in memory, from a 16-bit mono or stereo WAV file. Only mono clips can be positional.
+/// A sound from a 16-bit mono or stereo WAV file. Only mono clips can be positional. A long one
+/// stays in its file, and is streamed.
 class SoundClip {
 public:
     static std::shared_ptr<SoundClip> LoadResource(const std::string& path);
 
     /// Throws `FormatError` for anything but such a file.
-    explicit SoundClip(ByteView wavFile);
+    explicit SoundClip(ByteView wavFile, const std::filesystem::path& origin = {});
     ~SoundClip();
     SoundClip(const SoundClip&) = delete;
     SoundClip& operator=(const SoundClip&) = delete;
@@ -21,12 +23,20 @@ public:
     float Duration() const { return duration; }
 
 private:
+    friend class SoundStream;
     friend class Voice;
 
+    bool IsStreamed() const { return !file.empty(); }
+    size_t BytesOf(float seconds) const;
+    void Fill(unsigned deviceBuffer, ByteView someSamples) const;
     /// Hands the samples over to the open device on first use.
     unsigned Buffer();
 
     Bytes samples;
+    /// Where a streamed clip's samples lie.
+    std::filesystem::path file;
+    size_t fileOffset = 0;
+    size_t byteCount = 0;
     int channels = 0;
     int sampleRate = 0;
     float duration = 0;

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_stream.h"
 
 namespace kerfu {
 namespace {
@@ -15,9 +16,13 @@ constexpr float LOWEST_PITCH = 0.02f;
 Voice::Voice(std::shared_ptr<SoundClip> playedClip, float seconds) : clip(std::move(playedClip)) {
     alGenSources(1, &source);
     if (!source) return;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->Buffer()));
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(source, AL_SEC_OFFSET, seconds);
+    if (clip->IsStreamed()) {
+        stream = std::make_unique<SoundStream>(*clip, seconds);
+    } else {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->Buffer()));
+        alSourcef(source, AL_SEC_OFFSET, seconds);
+    }
 }
 
 Voice::~Voice() {
@@ -28,18 +33,21 @@ void Voice::Apply(const Settings& settings) {
     if (!source) return;
     alSourcef(source, AL_GAIN, settings.volume);
     alSourcef(source, AL_PITCH, std::max(settings.pitch, LOWEST_PITCH));
-    alSourcei(source, AL_LOOPING, settings.loop);
+    alSourcei(source, AL_LOOPING, settings.loop && !stream);
     alSourcef(source, AL_REFERENCE_DISTANCE, settings.minDistance);
     alSourcef(source, AL_MAX_DISTANCE, settings.maxDistance);
     // The mixer's space is right-handed: it looks along -z.
     alSource3f(source, AL_POSITION, settings.position.x, settings.position.y, -settings.position.z);
 
-    const bool hold = settings.pitch < LOWEST_PITCH;
-    if (hold == held) return;
-    held = hold;
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (state != AL_STOPPED) hold ? alSourcePause(source) : alSourcePlay(source);
+    // A stream also stops when a long frame lets it run dry, and must then go on.
+    const bool hasMore = stream ? stream->Feed(source, settings.loop) : state != AL_STOPPED;
+    if (settings.pitch < LOWEST_PITCH) {
+        if (state == AL_PLAYING) alSourcePause(source);
+    } else if (state != AL_PLAYING && hasMore) {
+        alSourcePlay(source);
+    }
 }
 
 }  // namespace kerfu

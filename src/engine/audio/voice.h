@@ -7,6 +7,7 @@
 namespace kerfu {
 
 class SoundClip;
+class SoundStream;
 
 /// One playing of a clip on the open device. It falls silent when destroyed.
 class Voice {
@@ -29,9 +30,9 @@ public:
 
 private:
     std::shared_ptr<SoundClip> clip;
+    std::unique_ptr<SoundStream> stream;
     /// 0 when the device had none to spare.
     unsigned source = 0;
-    bool held = true;
 };
 
 }  // namespace kerfu
