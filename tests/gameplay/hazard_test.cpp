@@ -79,6 +79,15 @@ TEST_F(Hazards, TheFlowCatchesAStuckDollAndRunsOutBeyondIt) {
     EXPECT_LT(camera.ViewHeightAt(glm::distance(camera.Object()->Position(), Position())), 10);
 }
 
+TEST_F(Hazards, TheFlowKeepsOffADollThatDiedAnotherWay) {
+    player->KillPlayer(DeathType::Impaled);
+    RunFor(5);
+    const float lag = LavaFlowManager::instance->lavaZDistFromPlayer;
+    EXPECT_GT(lag, 10);
+    RunFor(1);
+    EXPECT_LT(LavaFlowManager::instance->lavaZDistFromPlayer, lag);
+}
+
 class ShippedTrack : public RunTest, public testing::WithParamInterface<DeathType> {
 public:
     /// Just above and short of something in the newest section that kills in this way.
