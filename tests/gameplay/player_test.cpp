@@ -185,6 +185,28 @@ TEST_F(Player, AVideosPowerUpWaitsForARunInWhichItsSlotIsFree) {
     EXPECT_FALSE(abilities.HasStoredAbility(AbilityType::PowerShield));
 }
 
+TEST_F(Player, IsPressedDownForThreeSecondsOnRequest) {
+    ThrowClear({});
+    const auto pressAfter = [&](float seconds) {
+        RunFor(seconds);
+        return player->playerRBody->PendingForce().y;
+    };
+    player->StartRoutine(player->StartDownForce());
+    EXPECT_EQ(pressAfter(2.9f), -150);
+    EXPECT_EQ(pressAfter(0.2f), 0);
+}
+
+TEST_F(Player, TriggersOpenTheGliderAndTakeItAway) {
+    ThrowClear({0, 0, 20});
+    for (const std::string mode : {"Grant", "Remove"}) {
+        SpawnAtDoll(R"({"layer": "Zone", "BoxCollider": {"trigger": true, "size": 30},
+                        "GliderTrigger": {"mode": ")" + mode + R"("}})");
+        Frames(5);
+        EXPECT_EQ(player->glider->bGliderActive, mode == "Grant");
+        EXPECT_EQ(AbilityManager::IsAbilityActive(AbilityType::Glider), mode == "Grant");
+    }
+}
+
 TEST_F(Player, TheCameraStaysAboveTheGroundWithTheDollInView) {
     const Camera& camera = *CameraController::instance->myCamera;
     const SoundSource& wind = *Scenes::FindFirst<WindRushEffect>()->Object()->Get<SoundSource>();
@@ -195,8 +217,6 @@ TEST_F(Player, TheCameraStaysAboveTheGroundWithTheDollInView) {
         Frames();
         ASSERT_TRUE(
             Physics::Raycast(camera.Object()->Position(), -UP, 50, LayerMask::Of({"Ground"})));
-        // Opening the glider lifts the doll at a stroke, and the camera needs a moment to follow.
-        if (frame >= 330 && frame < 340) continue;
         const Vec3 doll = camera.WorldToViewportPoint(Position());
         ASSERT_TRUE(doll.x > 0.1f && doll.x < 0.9f && doll.y > 0.05f && doll.y < 0.95f) << frame;
         ASSERT_TRUE(doll.z > 2 && doll.z < 12) << frame;

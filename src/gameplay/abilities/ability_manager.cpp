@@ -105,9 +105,9 @@ void AbilityManager::StoreAbility(AbilityType type, float duration, float delay)
     At(storedAbilityDuration, type) = duration;
     onStoredPickupStatusToggled.Raise(type, true);
     if (delay == 0) {
-        onStoredPickupStatusReady.Raise(type);
+        ShowStoredAbility(type);
     } else {
-        After(Seconds(delay), [type] { onStoredPickupStatusReady.Raise(type); });
+        After(Seconds(delay), [type] { ShowStoredAbility(type); });
     }
 }
 

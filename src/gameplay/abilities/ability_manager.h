@@ -41,6 +41,7 @@ public:
     void ClearStoredAbilties() { storedAbilityDuration = {}; }
     void StoreAbility(AbilityType type, float delay);
     void StoreAbility(AbilityType type, float duration, float delay);
+    static void ShowStoredAbility(AbilityType type) { onStoredPickupStatusReady.Raise(type); }
     bool HasStoredAbility(AbilityType type) const;
     void UseStoredAbility(AbilityType type);
     /// 1 while it is stored.

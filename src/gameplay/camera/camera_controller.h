@@ -75,7 +75,7 @@ private:
     const Following& CurrentFollowing() const;
     void UpdateCamera();
     void EaseFraming();
-    void KeepAboveGround();
+    void CollisionCheck();
     /// From 0 at the state's lowest speed to 1 at its highest, and on beyond both.
     float SpeedShare() const;
     void Turn(float smoothTime);

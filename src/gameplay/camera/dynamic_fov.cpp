@@ -26,7 +26,7 @@ void DynamicFOV::Declare(Fields<DynamicFOV>& type) {
         .Field("maxFov", &DynamicFOV::maxFov);
 }
 
-void DynamicFOV::OnLateUpdate() {
+void DynamicFOV::UpdatFieldOfView() {
     if (!target) useCameraControllerTarget = true;
     if (useCameraControllerTarget && CameraController::instance) {
         target = CameraController::instance->target;

@@ -15,7 +15,8 @@ class DynamicFOV : public Component {
 public:
     static void Declare(Fields<DynamicFOV>& type);
 
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { UpdatFieldOfView(); }
+    void UpdatFieldOfView();
 
     /// Without one, it takes the run camera's.
     Handle<SceneObject> target;

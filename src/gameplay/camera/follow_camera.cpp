@@ -73,7 +73,7 @@ void CameraController::UpdateCamera() {
         currentTargetPosition = target->Position() + UP * framing.height +
                                 PlayerController::instance->sectionDirection * framing.distance;
     }
-    KeepAboveGround();
+    CollisionCheck();
 
     const Following& following = CurrentFollowing();
     const bool gliding = currentState == CameraState::Gliding;
@@ -110,7 +110,7 @@ void CameraController::EaseFraming() {
     framing.distance = Lerp(framing.distance, wanted.distance, Time::Delta() * distanceLerp);
 }
 
-void CameraController::KeepAboveGround() {
+void CameraController::CollisionCheck() {
     const bool dead = PlayerController::instance->dead;
     const float reach = dead ? checkCollisionYDead : minGroundY;
     const auto ground = Physics::Raycast(

@@ -159,7 +159,7 @@ float Driver::GetSkillOutputValue(SkillType skill) const {
     return PlayerSkillSet::Instance().GetSkillOutputValue(skill);
 }
 
-void Driver::OnFixedUpdate() {
+void Driver::UpdateGroundData() {
     if (!PlayerController::instance) return;
     const Vec3 position = PlayerController::instance->playerXForm->Position();
     const auto hit = Physics::Raycast(position + UP * GROUND_PROBE_LIFT, -UP, GROUND_PROBE_LENGTH,

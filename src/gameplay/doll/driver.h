@@ -25,7 +25,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnFixedUpdate() override;
+    void OnFixedUpdate() override { UpdateGroundData(); }
     void OnLateUpdate() override;
 
     /// The player's doll, even while a replay drives it.
@@ -87,6 +87,7 @@ public:
 
 private:
     void LendVoice() const;
+    void UpdateGroundData();
     void UpdateGroundMarker() const;
     void CreateDizzyStars();
     void RollAround();

@@ -13,6 +13,22 @@ void FXManager::FX::Declare(Fields<FX>& type) {
         .Field("maxInstances", &FX::maxInstances);
 }
 
+void FXManager::FX::CreatePool(SceneObject* parent) {
+    for (int i = 0; i < maxInstances; ++i) {
+        pool.emplace_back(Instantiate(fxPrefab, parent)->Require<ParticleSystem>());
+    }
+}
+
+ParticleSystem& FXManager::FX::ReturnFX(const Vec3& position, const Quat& rotation) {
+    poolIndex = (poolIndex + 1) % pool.size();
+    ParticleSystem& system = *pool[poolIndex];
+    system.Object()->SetPose(position, rotation);
+    system.Object()->SetActive(true);
+    system.Clear();
+    system.Play();
+    return system;
+}
+
 void FXManager::Declare(Fields<FXManager>& type) {
     type.Field("fxList", &FXManager::fxList);
 }
@@ -24,23 +40,14 @@ void FXManager::OnCreate() {
         if (fx.type != static_cast<FXType>(index++) || fx.maxInstances < 1) {
             throw ResourceError("the effects must be in the order of their types, none empty");
         }
-        for (int i = 0; i < fx.maxInstances; ++i) {
-            fx.pool.emplace_back(Instantiate(fx.fxPrefab, holder)->Require<ParticleSystem>());
-        }
+        fx.CreatePool(holder);
     }
 }
 
 ParticleSystem* FXManager::CreateFX(FXType type, const Vec3& position, const Quat& rotation) {
     const auto index = static_cast<size_t>(type);
     if (index >= fxList.size()) return nullptr;
-    FX& fx = fxList[index];
-    fx.poolIndex = (fx.poolIndex + 1) % fx.pool.size();
-
-    ParticleSystem& system = *fx.pool[fx.poolIndex];
-    system.Object()->SetPose(position, rotation);
-    system.Object()->SetActive(true);
-    system.Clear();
-    system.Play();
+    ParticleSystem& system = fxList[index].ReturnFX(position, rotation);
     // An earlier user's drift must not carry over.
     ApplyInheritedVelocityToParticleSystem(system, Vec3(0));
     return &system;

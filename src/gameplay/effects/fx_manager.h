@@ -19,6 +19,10 @@ public:
     struct FX {
         static void Declare(Fields<FX>& type);
 
+        void CreatePool(SceneObject* parent);
+        /// The system whose turn it is, started afresh at that place.
+        ParticleSystem& ReturnFX(const Vec3& position, const Quat& rotation);
+
         FXType type = FXType::None;
         Handle<SceneObject> fxPrefab;
         int maxInstances = 1;

@@ -44,8 +44,13 @@ void ImpactEffect::OnContact(const Contact& contact) {
 void ImpactEffect::DisableLimbController() {
     if (!rltController) return;
     rltController->SetEnabled(false);
-    limbPause.Stop();
-    limbPause = After(Seconds(limbInactiveTime), [this] { rltController->SetEnabled(true); });
+    timeToEnable = Time::Now() + limbInactiveTime;
+}
+
+void ImpactEffect::CheckLimbController() {
+    if (!timeToEnable || Time::Now() <= *timeToEnable) return;
+    timeToEnable.reset();
+    if (rltController) rltController->SetEnabled(true);
 }
 
 }  // namespace kerfu

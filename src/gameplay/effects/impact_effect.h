@@ -13,6 +13,7 @@ class ImpactEffect : public Component, public ContactListener {
 public:
     static void Declare(Fields<ImpactEffect>& type);
 
+    void OnUpdate() override { CheckLimbController(); }
     void OnContact(const Contact& contact) override;
 
     /// Stops the limb's flailing for `limbInactiveTime`.
@@ -31,8 +32,11 @@ public:
     float limbInactiveTime = 0.5f;
 
 private:
+    void CheckLimbController();
+
     float nextFXEmitTime = 0;
-    RoutineHandle limbPause;
+    /// Set while the limb is resting.
+    std::optional<float> timeToEnable;
 };
 
 }  // namespace kerfu

@@ -104,6 +104,9 @@ void GliderController::Activate() {
     clearPosition = steppedPosition = lastPosition = Object()->Position();
     velocityVector = startVelocity;
 
+    // They would reach back to where the glider last was.
+    for (Trail* trail : Object()->GetAllInChildren<Trail>()) trail->Clear();
+
     driver = Object()->GetInChildren<Driver>();
     rBody->kinematic = true;
     rBody->detectCollisions = true;
@@ -158,11 +161,7 @@ void GliderController::OnLateUpdate() {
     if (!bGliderActive) return;
     if (!bGhost) {
         ProcessInput();
-        Pitch();
-        Steer();
-        ClampRotation();
-        Forward();
-        LimitAltitude();
+        AddForces();
     }
     Animate();
     if (Time::Delta() > 0) velocityVector = (Object()->Position() - lastPosition) / Time::Delta();

@@ -100,6 +100,7 @@ private:
 
     // glider_flight.cpp
     void ProcessInput();
+    void AddForces();
     void Pitch();
     void Steer();
     void ClampRotation();

@@ -51,6 +51,14 @@ void GliderController::ProcessInput() {
     steerInput = std::clamp(steerInput, -1.0f, 1.0f);
 }
 
+void GliderController::AddForces() {
+    Pitch();
+    Steer();
+    ClampRotation();
+    Forward();
+    LimitAltitude();
+}
+
 void GliderController::Pitch() {
     const PlayerController& player = *PlayerController::instance;
     const float bend = 2 - glm::dot(player.lastSectionDirection, player.sectionDirection);

@@ -18,7 +18,11 @@ void KillZone::Declare(Fields<KillZone>& type) {
 }
 
 void KillZone::Touch(const Collider& other) {
-    if (IsLivePlayer(other)) PlayerController::instance->KillPlayer(deathType);
+    if (IsLivePlayer(other)) OnPlayerWouldDie();
+}
+
+void KillZone::OnPlayerWouldDie() const {
+    PlayerController::instance->KillPlayer(deathType);
 }
 
 void KillProp::Touch(const Collider& other) {

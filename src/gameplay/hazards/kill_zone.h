@@ -18,6 +18,7 @@ public:
 
 protected:
     virtual void Touch(const Collider& other);
+    void OnPlayerWouldDie() const;
 };
 
 /// Kills the player, or brings the glider down, unless the shield is up.

@@ -52,13 +52,16 @@ void Pickup::OnUpdate() {
 }
 
 void Pickup::OnTriggerEnter(Collider& other) {
-    if (!collectLayers.Contains(other.Object()->Layer())) return;
-    const Driver* doll = OwnerOrPilotOf(other);
+    if (collectLayers.Contains(other.Object()->Layer())) OnCollected(other);
+}
+
+void Pickup::OnCollected(const Collider& collector) {
+    const Driver* doll = OwnerOrPilotOf(collector);
     if (!doll || !doll->IsPlayer()) return;
 
     PlaySoundAt(soundEffect, Object());
-    if (!doll->bGhost) Collect(other);
-    CreateParticles(other);
+    if (!doll->bGhost) Collect(collector);
+    CreateParticles(collector);
     ReturnToPool();
 }
 

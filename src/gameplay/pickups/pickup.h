@@ -42,6 +42,7 @@ protected:
     static Vec3 OnCanvas(const ItemBlinger& blinger, const Vec3& position);
 
 private:
+    void OnCollected(const Collider& collector);
     void CreateParticles(const Collider& collector) const;
 };
 

@@ -14,6 +14,9 @@ namespace {
 
 struct PickupInfo {
     bool IsEligible() const;
+    SceneObject* Spawn(const Vec3& position);
+    /// None on the field, and the first one due somewhere within one spacing.
+    void Reset();
 
     PickupType type;
     AbilityType ability;
@@ -51,6 +54,17 @@ bool PickupInfo::IsEligible() const {
     return nextSpawnDistance < GameData::travelledDistance;
 }
 
+SceneObject* PickupInfo::Spawn(const Vec3& position) {
+    ++currentOnField;
+    nextSpawnDistance += spawnDistanceIncrement;
+    return PickupPool::instance->SpawnPickup(position, type);
+}
+
+void PickupInfo::Reset() {
+    currentOnField = 0;
+    nextSpawnDistance = spawnDistanceIncrement * Random::Value();
+}
+
 PickupType Draw(std::span<const PickupType> allowed, bool force) {
     std::vector<const PickupInfo*> candidates;
     float total = 0;
@@ -77,8 +91,7 @@ void PickupManager::OnCreate() {
         if (!weightsAreRead) {
             info.chance = CloudValues::GetPowerupSpawnWeight(info.type);
         }
-        info.currentOnField = 0;
-        info.nextSpawnDistance = info.spawnDistanceIncrement * Random::Value();
+        info.Reset();
     }
     weightsAreRead = true;
 }
@@ -93,10 +106,7 @@ SceneObject* PickupManager::RequestSpawn(const Vec3& position, std::span<const P
         isDictated ? static_cast<PickupType>(dictated) : Draw(allowed, forceSpawns);
     if (!isDictated && onHandlePercentilesAfter) onHandlePercentilesAfter(static_cast<int>(type));
 
-    PickupInfo& info = InfoOf(type);
-    ++info.currentOnField;
-    info.nextSpawnDistance += info.spawnDistanceIncrement;
-    return PickupPool::instance->SpawnPickup(position, type);
+    return InfoOf(type).Spawn(position);
 }
 
 void PickupManager::NoteReleased(PickupType type) {

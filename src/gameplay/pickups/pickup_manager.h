@@ -12,12 +12,15 @@ namespace kerfu {
 class PickupManager : public Component {
 public:
     using PickupType = kerfu::PickupType;
+    using HandlePercentilesBefore = std::function<int()>;
+    using HandlePercentilesAfter = std::function<void(int)>;
+
     static constexpr int PICKUP_TYPE_COUNT = 6;
 
     /// Lets a replay dictate the next type; a negative answer leaves it to the draw.
-    static inline std::function<int()> onHandlePercentilesBefore;
+    static inline HandlePercentilesBefore onHandlePercentilesBefore;
     /// Told of every type that was drawn.
-    static inline std::function<void(int)> onHandlePercentilesAfter;
+    static inline HandlePercentilesAfter onHandlePercentilesAfter;
 
     /// Places a pickup of one of the allowed types: by weight among those that are eligible now,
     /// or among all of them with `forceSpawns`. A coin when there is none. Null without a pool.

@@ -96,7 +96,7 @@ void PlayerController::StartGame() {
     SpawnGlider();
     player->Object()->SetActive(true);
     tuckPose.SampleAnimstate(*player->myAnimator, TUCK_STATE, 1);
-    StrikePose(*player->myAnimator, TUCK_STATE, 0);
+    SetStartPose();
     player->GameStarted();
     player->PushOff();
     timeToNextOutofWorldCheck = OUT_OF_WORLD_CHECK_PERIOD;
@@ -165,7 +165,11 @@ void PlayerController::UpdateTuckEnergy() {
     }
 }
 
-void PlayerController::StartTuckBlend() {
+void PlayerController::SetStartPose() const {
+    StrikePose(*player->myAnimator, TUCK_STATE, 0);
+}
+
+void PlayerController::InitTuckAnimation() {
     tuckLerp = tuckTime = 0;
     tuckBlendComplete = false;
     tuckPose.SampleRagdollPose();
@@ -173,14 +177,18 @@ void PlayerController::StartTuckBlend() {
 
 void PlayerController::UpdateTuckBlend() {
     if (tuckTime < 1) {
-        tuckLerp += Time::Delta();
-        tuckTime = tuckLerp / PlayerPhysics().blendToTuckDuration;
-        tuckPose.Blend(tuckTime);
+        BlendToTuck();
     } else if (!tuckBlendComplete) {
         tuckBlendComplete = true;
         Log::Debug("tucked");
         onTucked.Raise();
     }
+}
+
+void PlayerController::BlendToTuck() {
+    tuckLerp += Time::Delta();
+    tuckTime = tuckLerp / PlayerPhysics().blendToTuckDuration;
+    tuckPose.Blend(tuckTime);
 }
 
 void PlayerController::EndTuckBlend() {

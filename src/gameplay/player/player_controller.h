@@ -56,6 +56,11 @@ public:
 
     float GetStaminaRemaining01() const { return Clamp01(tuckEnergy); }
 
+    /// Starts curling the limbs up from where they are.
+    void InitTuckAnimation();
+    /// Has the latest blend take another step, even one that had finished.
+    void InteruptTuck() { tuckTime = 0; }
+
     // player_movement.cpp
 
     /// Of the glider, the sphere or the main body, whichever carries the doll.
@@ -67,6 +72,8 @@ public:
     /// Bounces the sphere if the ground is near. A ghost gets only the dust and the sound.
     void CheckTuckBounce();
     void LavaBounce();
+    /// Presses the main body down for three seconds.
+    Routine StartDownForce();
 
     // player_tracking.cpp
 
@@ -121,8 +128,9 @@ public:
 private:
     void UpdateInput();
     void UpdateTuckEnergy();
-    void StartTuckBlend();
+    void SetStartPose() const;
     void UpdateTuckBlend();
+    void BlendToTuck();
     void EndTuckBlend();
 
     void UpdateWaterState();

@@ -24,6 +24,8 @@ constexpr float TUMBLE_ANGULAR_DRAG = 0.05f;
 constexpr float UNTUCK_SPIN_SCALE = 3;
 // The share of a bounce that may go sideways.
 constexpr float MAX_BOUNCE_DRIFT = 0.1f;
+constexpr float DOWN_FORCE = 150;
+constexpr float DOWN_FORCE_SECONDS = 3;
 
 bool FacesDownhill(const SceneObject& body) {
     return body.Right().x > 0;
@@ -126,7 +128,7 @@ void PlayerController::Tuck() {
         player->tucking = true;
         SetTuckedPhysicsState(true);
         tuckForward = FacesDownhill(*playerXForm);
-        StartTuckBlend();
+        InitTuckAnimation();
     }
     Body& sphere = *tuckSphereRBody;
     sphere.maxAngularVelocity = data.maxAngularVelocity;
@@ -182,6 +184,13 @@ Routine PlayerController::DelayDriverLayerCollisionWithSelf() {
     Physics::SetLayersCollide(layer, layer, true);
     co_await Seconds(exitTuckSelfCollisionDelay);
     Physics::SetLayersCollide(layer, layer, false);
+}
+
+Routine PlayerController::StartDownForce() {
+    for (float time = 0; time < DOWN_FORCE_SECONDS; time += Time::Delta()) {
+        if (Time::Delta() > 0) playerRBody->AddForce(-UP * DOWN_FORCE);
+        co_await NextFrame();
+    }
 }
 
 Vec3 PlayerController::BounceDirection(const Body& body) {

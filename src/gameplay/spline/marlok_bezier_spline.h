@@ -57,9 +57,11 @@ public:
     Quat GetLocalRotation(int segment, float t, float rollAngle) const;
     Quat GetRotation(int segment, float t, float rollAngle) const;
 
-private:
+    /// Work out the lengths, planes and timing again.
     void Refresh();
     void RefreshSegment(int segment);
+
+private:
     Vec3 LocalDerivative(int segment, float t) const;
 
     std::vector<Node> nodes;

@@ -1,0 +1,49 @@
+#include "engine/particles/particle_system.h"
+#include "gameplay/doll/random_limb_torque.h"
+#include "gameplay/effects/fx_manager.h"
+#include "gameplay/effects/impact_effect.h"
+#include "support/run_test.h"
+
+namespace kerfu {
+namespace {
+
+class Effects : public RunTest {
+protected:
+    Effects() { ThrowClear({0, 0, 20}); }
+
+    /// The system that played that type last.
+    static ParticleSystem& Latest(FXType type) {
+        const FXManager::FX& fx = FXManager::instance->fxList[static_cast<size_t>(type)];
+        return *fx.pool[fx.poolIndex];
+    }
+};
+
+TEST_F(Effects, ATriggersEffectFliesOnWithTheBodyThatEntered) {
+    SpawnAtDoll(R"({"layer": "Zone", "FXTrigger": {"enter": "CrystalDestroy", "sound": true},
+                    "BoxCollider": {"trigger": true, "center": [0, 0, 4], "size": [20, 20, 2]}})");
+    RunFor(0.25f);
+    EXPECT_FALSE(Latest(FXType::CrystalDestroy).Particles().empty());
+    EXPECT_GT(Latest(FXType::CrystalDestroy).extraVelocity.z, 10);
+}
+
+TEST_F(Effects, AnAnimationEventPlaysAnEffectAndPassesItsMessageOn) {
+    SceneObject* bomb = SpawnAtDoll(R"({"AE_DisableObject": {}, "AE_PlayFX": {"fx": "Explosion",
+        "sound": "Crash", "xForm": ".", "objectToMessage": ".", "message": "DisableObject"}})");
+    bomb->SendMessage("PlayEffect");
+    EXPECT_EQ(Latest(FXType::Explosion).Object()->Position(), bomb->Position());
+    EXPECT_FALSE(bomb->IsActive());
+}
+
+TEST_F(Effects, ARestedLimbFlailsAgainAfterHalfASecond) {
+    auto& limb = *player->player->Object()->GetInChildren<RandomLimbTorque>();
+    auto& impact = *limb.Object()->Add<ImpactEffect>();
+    impact.rltController = &limb;
+    impact.DisableLimbController();
+    RunFor(0.45f);
+    EXPECT_FALSE(limb.IsEnabled());
+    RunFor(0.1f);
+    EXPECT_TRUE(limb.IsEnabled());
+}
+
+}  // namespace
+}  // namespace kerfu
