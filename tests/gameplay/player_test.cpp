@@ -200,7 +200,8 @@ TEST_F(Player, TriggersOpenTheGliderAndTakeItAway) {
     ThrowClear({0, 0, 20});
     for (const std::string mode : {"Grant", "Remove"}) {
         SpawnAtDoll(R"({"layer": "Zone", "BoxCollider": {"trigger": true, "size": 30},
-                        "GliderTrigger": {"mode": ")" + mode + R"("}})");
+                        "GliderTrigger": {"mode": ")" +
+                    mode + R"("}})");
         Frames(5);
         EXPECT_EQ(player->glider->bGliderActive, mode == "Grant");
         EXPECT_EQ(AbilityManager::IsAbilityActive(AbilityType::Glider), mode == "Grant");

@@ -99,7 +99,7 @@ void RewardEggObject::Pop() {
 }
 
 Vec3 RewardEggObject::EggFocusPoint() const {
-    return sceneObj->Require("UIAnchor")->Position();
+    return sceneObj->Require("UIAnchor")->Position() + (target->IsDaily() ? UP : Vec3(0));
 }
 
 }  // namespace kerfu

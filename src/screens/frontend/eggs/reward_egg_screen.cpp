@@ -58,7 +58,7 @@ void RewardEggScreen::ScreenAwake() {
     for (SceneObject* card : root.Require("RewardEggs")->Children()) cards.push_back(card);
     for (int index = 0; SceneObject * card : cards) {
         eggs.emplace_back(card, eggNestProps->Child(index)->Child(0)).SetTargetData(nullptr);
-        AssignButtonListener(card, ".", [this, index] { OnEggClicked(eggs[index]); });
+        AssignButtonListener(card, ".", [this, index] { OnSceneEggClicked(index); });
         ++index;
     }
     AssignButtonListener(&root, "NoEggsPlayPrompt", [] { HomeScreen::instance->Exit(); });
@@ -88,6 +88,13 @@ void RewardEggScreen::HandleRewardChestAdded(const RewardChest& chest) {
     const auto slot = std::ranges::find(eggs, nullptr, &RewardEggObject::target);
     for (const auto& held : RewardChestManager::Instance().chests) {
         if (held.get() == &chest && slot != eggs.end()) slot->SetTargetData(held);
+    }
+    RefreshCards();
+}
+
+void RewardEggScreen::HandleRewardChestRemoved(const RewardChest& chest) {
+    for (RewardEggObject& egg : eggs) {
+        if (egg.target.get() == &chest) egg.SetTargetData(nullptr);
     }
     RefreshCards();
 }
@@ -134,27 +141,30 @@ void RewardEggScreen::SkipHatchingPopup(RewardEggObject& egg) {
     Analytics::RushEggPrompt(tier);
     Analytics::RewardAdOffer(RUSH_REASON, "");
     skipHatchTimerDialog->Show(Guarded(this, [this, tier](int answer) {
-        const auto chest = std::exchange(speedUpEgg, nullptr);
         AudioManager::Play(answer == ACCEPTED ? SoundType::UI_Select : SoundType::UI_Button_Back);
         Analytics::RushEggResponse(tier, answer == ACCEPTED);
-        if (answer == ACCEPTED && AdMediation::IsRewardedVideoAvailable()) Rush(chest);
+        if (answer == ACCEPTED && AdMediation::IsRewardedVideoAvailable()) return Rush();
+        speedUpEgg = nullptr;
     }));
 }
 
-void RewardEggScreen::Rush(const std::shared_ptr<RewardChest>& egg) {
+void RewardEggScreen::Rush() {
     HomeScreen::instance->EnableInteraction(false);
     GameManager::MuteGame();
     Analytics::RewardAdImpression(RUSH_REASON, "");
-    const auto onReward = [egg](const std::string& rewardName, int rewardAmount) {
-        if (rewardAmount > 0 && rewardName == RUSH_REWARD) {
-            egg->DecrementHatchDate(CloudValues::EggTierReductionTime(egg->tier));
-            GameData::Save();
-            AdConfiguration::DelayInterstitialAd();
-        }
-        HomeScreen::instance->EnableInteraction(true);
-    };
-    AdMediation::ShowRewardedVideo(Guarded(this, onReward), GameManager::UnmuteGame,
-                                   SPEEDUP_EGG_PLACEMENT, RUSH_REWARD, 1);
+    AdMediation::ShowRewardedVideo(
+        Guarded(this, std::bind_front(&RewardEggScreen::OnSpeedUpAdResult, this)),
+        GameManager::UnmuteGame, SPEEDUP_EGG_PLACEMENT, RUSH_REWARD, 1);
+}
+
+void RewardEggScreen::OnSpeedUpAdResult(const std::string& rewardName, int rewardAmount) {
+    const auto egg = std::exchange(speedUpEgg, nullptr);
+    if (egg && rewardAmount > 0 && rewardName == RUSH_REWARD) {
+        egg->DecrementHatchDate(CloudValues::EggTierReductionTime(egg->tier));
+        GameData::Save();
+        AdConfiguration::DelayInterstitialAd();
+    }
+    HomeScreen::instance->EnableInteraction(true);
 }
 
 }  // namespace kerfu

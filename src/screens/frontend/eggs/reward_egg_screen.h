@@ -20,6 +20,11 @@ public:
     // The eggs' animations call these. Index 0 is the daily egg.
     void OnSceneEggAppeared(int index);
     void OnSceneEggOpened();
+    /// The same as a click on that egg's card.
+    void OnSceneEggClicked(int index) { OnEggClicked(eggs.at(index)); }
+
+    /// Empties the place that holds an egg which has left the store.
+    void HandleRewardChestRemoved(const RewardChest& chest);
 
 private:
     using Prize = PrizeDataSet::Prize;
@@ -43,14 +48,17 @@ private:
 
     // reward_egg_screen_prizes.cpp
     void OpenEgg(RewardEggObject& egg);
+    void DetermineEggPrizes(RewardEggObject& egg);
     std::vector<Prize> DrawPrizes(const RewardChest& egg) const;
     void Grant(const Prize& prize, SceneObject& line);
     void OnPrizeDialogClosed(int result);
     void OfferDoubling();
+    void OnCoinDoubleAdResult(const std::string& rewardName, int rewardAmount);
     void FinalisePrizeRewards(int multiplier);
 
     void SkipHatchingPopup(RewardEggObject& egg);
-    void Rush(const std::shared_ptr<RewardChest>& egg);
+    void Rush();
+    void OnSpeedUpAdResult(const std::string& rewardName, int rewardAmount);
 
     Handle<SceneObject> eggNestProps;
     Handle<ItemPreviewSystem> itemPreviewSystem;

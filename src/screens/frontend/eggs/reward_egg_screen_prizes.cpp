@@ -34,8 +34,8 @@ CanvasGroup& HubGroup() {
 
 }  // namespace
 
-void RewardEggScreen::OpenEgg(RewardEggObject& egg) {
-    RewardChest& chest = *egg.target;
+void RewardEggScreen::DetermineEggPrizes(RewardEggObject& egg) {
+    const RewardChest& chest = *egg.target;
     chest.IsDaily() ? Analytics::OpenDailyGift() : Analytics::EggHatchCollect(chest.tier);
     eggPrizeResult = EggPrizeResult{&egg};
     SceneObject& message = *prizeDialog->Object()->Require("Panel/Message");
@@ -44,6 +44,11 @@ void RewardEggScreen::OpenEgg(RewardEggObject& egg) {
         Grant(prize, *message.Require("Items")->Child(line++));
     }
     message.Require("Buttons/Equip")->SetActive(eggPrizeResult->costumeIndex >= 0);
+}
+
+void RewardEggScreen::OpenEgg(RewardEggObject& egg) {
+    DetermineEggPrizes(egg);
+    RewardChest& chest = *egg.target;
 
     // Consuming saves. The coins and the daily egg's cooldown are in that save, so that quitting
     // before the dialog is closed neither loses the one nor skips the other.
@@ -117,13 +122,15 @@ void RewardEggScreen::OnPrizeDialogClosed(int result) {
 void RewardEggScreen::OfferDoubling() {
     GameManager::MuteGame();
     Analytics::RewardAdImpression(DOUBLE_REASON, COIN_DOUBLER_PLACEMENT);
-    const auto onReward = [this](const std::string& rewardName, int /*amount*/) {
-        const bool isDoubled = rewardName == DOUBLE_REWARD;
-        if (isDoubled) AdConfiguration::DelayInterstitialAd();
-        FinalisePrizeRewards(isDoubled ? 2 : 1);
-    };
-    AdMediation::ShowRewardedVideo(Guarded(this, onReward), GameManager::UnmuteGame,
-                                   COIN_DOUBLER_PLACEMENT, DOUBLE_REWARD, 1);
+    AdMediation::ShowRewardedVideo(
+        Guarded(this, std::bind_front(&RewardEggScreen::OnCoinDoubleAdResult, this)),
+        GameManager::UnmuteGame, COIN_DOUBLER_PLACEMENT, DOUBLE_REWARD, 1);
+}
+
+void RewardEggScreen::OnCoinDoubleAdResult(const std::string& rewardName, int /*rewardAmount*/) {
+    const bool isDoubled = rewardName == DOUBLE_REWARD;
+    if (isDoubled) AdConfiguration::DelayInterstitialAd();
+    FinalisePrizeRewards(isDoubled ? 2 : 1);
 }
 
 void RewardEggScreen::FinalisePrizeRewards(int multiplier) {

@@ -21,7 +21,7 @@ void ItemPreviewObject::SetLayerOnChildren(SceneObject& object, int layer) {
 }
 
 void ItemPreviewObject::Release() {
-    Object()->SetActive(false);
+    SetActive(false);
     if (shelf) Object()->SetParent(shelf, Keep::LocalPose);
     OnReleased();
 }

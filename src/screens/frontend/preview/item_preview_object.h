@@ -21,6 +21,7 @@ public:
 
     /// Puts it back where its pool keeps it, switched off.
     void Release();
+    void SetActive(bool on) { Object()->SetActive(on); }
 
     /// The meshes of a costume part, in the order of that part's limbs.
     std::vector<Handle<MeshRenderer>> costumePartMeshes;

@@ -82,7 +82,7 @@ ItemPreviewObject* ItemPreviewSystem::ItemPool::Get() {
         (*idle)->shelf = shelf;
         (*idle)->Initialize();
     }
-    (*idle)->Object()->SetActive(true);
+    (*idle)->SetActive(true);
     return *idle;
 }
 

@@ -82,7 +82,7 @@ void VerticalPivot::OnEnable() {
 }
 
 void VerticalPivot::OnUpdate() {
-    drag.Update(*dragRect, Decay(useLerping, lerpSpeed));
+    if (dragRect) drag.Update(*dragRect, Decay(useLerping, lerpSpeed));
     TiltBy(Stick(Gamepad::Axis::R_JOYSTICK_Y) - drag.speed.y);
 }
 

@@ -50,10 +50,10 @@ void MarlokScreen::ScreenAwake() {
     for (SceneObject* game : Object()->Require("Scroll View/Viewport/Content")->Children()) {
         AssignButtonListener(game, ".", [code = game->Name()] { OpenGamePage(code); });
     }
-    for (const char* network : {"Twitter", "Facebook"}) {
-        AssignButtonListener(Object(), network, [network] {
-            MarlokSocialMedia::OpenPage(network);
-        })->SetInteractable(MarlokSocialMedia::HasPage(network));
+    for (const auto& [network, open] :
+         {std::pair("Twitter", &OpenTwitter), {"Facebook", &OpenFaceBook}}) {
+        AssignButtonListener(Object(), network, open)
+            ->SetInteractable(MarlokSocialMedia::HasPage(network));
     }
     AssignButtonListener(Object(), "Exit", [this] { OnBackPressed(); });
 }

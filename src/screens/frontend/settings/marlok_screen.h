@@ -20,6 +20,8 @@ class MarlokScreen : public UIScreen {
     void OnUpdate() override;
 
     static void OpenGamePage(const std::string& game);
+    static void OpenTwitter() { MarlokSocialMedia::OpenPage("Twitter"); }
+    static void OpenFaceBook() { MarlokSocialMedia::OpenPage("Facebook"); }
     void OnBackPressed();
 };
 

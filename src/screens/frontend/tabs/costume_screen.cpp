@@ -57,9 +57,7 @@ void CostumeScreen::ScreenAwake() {
     AssignButtonListener(panel, "Inventory/Randomize", [this] { RandomizeInventoryCostume(); });
     AssignButtonListener(panel, "Shop/CostumeControls/Prev", [this] { CycleShopCostume(-1); });
     AssignButtonListener(panel, "Shop/CostumeControls/Next", [this] { CycleShopCostume(1); });
-    AssignButtonListener(panel, "Shop/BundleInfo", [this] {
-        HomeScreen::instance->GoToGliderFocus(ShopCostume().bundledGliderID);
-    });
+    AssignButtonListener(panel, "Shop/BundleInfo", [this] { OnViewGliderClicked(); });
     for (const CostumeLocation part : COSTUME_LOCATIONS) {
         const auto& icon = partIcons[static_cast<size_t>(part)];
         SceneObject* owned = &Row("Inventory/Parts", part);
@@ -197,6 +195,18 @@ void CostumeScreen::EquipShopCostume() {
     for (const CostumeLocation part : COSTUME_LOCATIONS)
         GameData::SetCostumeForPart(0, shopCostumeIndex, part);
     SwapScreens(false);
+}
+
+void CostumeScreen::OnViewGliderClicked() {
+    HomeScreen::instance->GoToGliderFocus(ShopCostume().bundledGliderID);
+}
+
+void CostumeScreen::OnBackClicked() {
+    AudioManager::Play(SoundType::UI_Button_Back);
+}
+
+void CostumeScreen::EnableInteraction(bool on) {
+    HomeScreen::instance->EnableInteraction(on);
 }
 
 void CostumeScreen::CycleInventoryCostume(int direction, CostumeLocation location) {

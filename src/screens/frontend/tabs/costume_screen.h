@@ -18,6 +18,10 @@ public:
 
     void SetShopIndex(int index) { shopCostumeIndex = index; }
 
+    void OnBackClicked();
+    /// That of the whole hub.
+    void EnableInteraction(bool on);
+
     bool inShop = true;
 
 private:
@@ -42,6 +46,7 @@ private:
     void CycleShopCostume(int direction);
     void OnCoinBuyClicked(CostumeLocation location);
     void EquipShopCostume();
+    void OnViewGliderClicked();
     void CycleInventoryCostume(int direction, CostumeLocation location);
     void RandomizeInventoryCostume();
 
