@@ -12,5 +12,6 @@ timeout 60 xdotool search --sync --onlyvisible --name 'Kerfu Brasken' > /dev/nul
 sleep 5
 kill -TERM "$pid"
 wait "$pid"
-! grep ' error: ' "$profile/log" || exit 1
+# Only the game's own lines: without a sound card the system's sound library prints errors of its own.
+! grep '\] error: ' "$profile/log" || exit 1
 test -s "$XDG_DATA_HOME/kerfu-brasken/savegame.dat"
