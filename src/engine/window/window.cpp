@@ -5,6 +5,11 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/window/screen.h"
 
@@ -21,6 +26,22 @@ SDL_GLContext context = nullptr;
     const std::string message = fmt::format("{} ({})", problem, SDL_GetError());
     Window::Close();
     throw std::runtime_error(message);
+}
+
+// The graphics driver keeps some allocations until the process ends. Unloaded with the video
+// subsystem, it would leave leak reports that name no library, which no suppression can match:
+// under the leak checker every library loaded with the context stays loaded.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 void StartVideo() {
@@ -40,6 +61,7 @@ void CreateWindowAndContext(const std::string& title, int width, int height, Uin
                               height, SDL_WINDOW_OPENGL | flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.0 is not available");
+    KeepLibrariesLoaded();
 }
 
 }  // namespace
