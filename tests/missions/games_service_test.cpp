@@ -1,6 +1,8 @@
 #include "core/brasken_global.h"
 #include "core/game_manager.h"
 #include "core/save/game_data.h"
+#include "missions/desktop_stores/achs_leaderboards_data_set.h"
+#include "missions/desktop_stores/steam_epic_manager.h"
 #include "missions/games_service/achievements.h"
 #include "missions/games_service/game_center_gpgs_config.h"
 #include "missions/games_service/game_center_gpgs_manager.h"
@@ -115,6 +117,32 @@ TEST_F(GamesServiceTest, UnknownIdsAndMalformedRecordsAreSkipped) {
     Achievements::SetProgress("hatch.5.eggs", 3, 5);
     Achievements::ReportAll();
     EXPECT_THAT(service.reports, ElementsAre("hatch.5.eggs 60"));
+}
+
+}  // namespace
+}  // namespace kerfu
+
+namespace kerfu {
+namespace {
+
+TEST_F(GamesServiceTest, TheDesktopStoreDataLooksUpItsRecords) {
+    const auto& data = AchsLeaderboardsDataSet::instance();
+    ASSERT_TRUE(data.GetAchievement("hatch.an.egg"));
+    EXPECT_EQ(data.GetAchievement("hatch.an.egg")->steamID, "HATCH_AN_EGG");
+    // Two achievements list the same statistic: the later one is found.
+    EXPECT_EQ(data.GetAchievementWithStat("eggs_hatched")->epicID, "hatch.5.eggs");
+    EXPECT_EQ(data.GetLeaderboard("distance")->stat.aggregationType,
+              AchsLeaderboardsDataSet::AggregationType::MAX);
+    EXPECT_FALSE(data.GetAchievement("nope") || data.GetAchievementWithStat("nope") ||
+                 data.GetLeaderboard("nope"));
+
+    BraskenGlobal::Create();
+    Steam_EpicManager::Create();
+    Steam_EpicManager::Create();
+    EXPECT_TRUE(Steam_EpicManager::instance);
+    ASSERT_TRUE(Steam_EpicSocial::current);
+    EXPECT_TRUE(Steam_EpicSocial::current->friends.empty());
+    EXPECT_FALSE(Steam_EpicManager::UserSignedIn());
 }
 
 }  // namespace
