@@ -144,8 +144,19 @@ class StatsTickerTest : public MissionsTest {
 protected:
     void SetUp() override {
         Package(DOCUMENT);
+        // The feed comes from the engine, which the scene places before the ticker.
         StatsTicker::GetTickerStatsFunc = [] {
-            return std::vector<std::string>{"Runs", "12", "Best distance", "1,480 m"};
+            std::vector<std::string> feed;
+            MissionsSystem::CreateRankStub(
+                [&](int, const std::string& name, const auto&, float, int64_t, int64_t) {
+                    feed = {"Rank", name};
+                });
+            int missions = 0;
+            MissionsSystem::CreateAchievementStubs([&](int count) { missions = count; },
+                                                   [](const auto&...) {});
+            feed.push_back("Missions");
+            feed.push_back(std::to_string(missions));
+            return feed;
         };
         Scenes::Load("MissionsTest/Host");
         Frames(2);
@@ -167,7 +178,7 @@ TEST_F(StatsTickerTest, NamesAndValuesTakeTurnsWithTheirGapsAndStartOver) {
     const auto texts = Texts();
     ASSERT_GE(texts.size(), 6u);
     EXPECT_THAT(std::vector(texts.begin(), texts.begin() + 6),
-                ElementsAre("Runs", "12", "Best distance", "1,480 m", "Runs", "12"));
+                ElementsAre("Rank", "Pebble", "Missions", "3", "Rank", "Pebble"));
     const auto& active = ticker->ActiveTexts();
     for (size_t i = 1; i < active.size(); ++i) {
         const UIRect& before = UIRect::Of(*active[i - 1]->Object());
