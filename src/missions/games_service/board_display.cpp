@@ -1,5 +1,7 @@
 #include "missions/games_service/board_display.h"
 
+#include <cmath>
+
 #include "engine/canvas/box.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/fields.h"
@@ -12,7 +14,13 @@
 namespace kerfu {
 namespace {
 
-constexpr int64_t MILLIMETRES_PER_METRE = 1000;
+constexpr double MILLIMETRES_PER_METRE = 1000;
+
+/// Rounded as the game-over screen rounds, so that a run shows the same number in both places.
+int64_t WholeMetres(int64_t millimetres) {
+    return static_cast<int64_t>(
+        std::nearbyint(static_cast<double>(millimetres) / MILLIMETRES_PER_METRE));
+}
 
 }  // namespace
 
@@ -43,7 +51,7 @@ void BoardDisplay::ListScores(const std::vector<GamesProfile::Score>& scores) {
         row->Require<Box>("Medal")->SetColor(medalColors[std::min(rank, medalColors.size() - 1)]);
         row->Require<Label>("Medal/Rank")->SetText(std::to_string(rank + 1));
         row->Require<Label>("Score")->SetText(
-            Translation::Format("board.distance", scores[rank].value / MILLIMETRES_PER_METRE));
+            Translation::Format("board.distance", WholeMetres(scores[rank].value)));
         row->Require<Label>("Date")->SetText(LongDate(scores[rank].date));
     }
 }
