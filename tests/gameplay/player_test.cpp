@@ -3,8 +3,11 @@
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/audio/wind_rush_effect.h"
 #include "gameplay/camera/camera_controller.h"
+#include "gameplay/doll/landing_marker.h"
 #include "gameplay/glider/glider_controller.h"
 #include "gameplay/lava/lava_flow_manager.h"
 #include "support/run_test.h"
@@ -109,6 +112,39 @@ TEST_F(Player, GlidesWhereItIsSteeredAndComesDownWhenTheTimeIsUp) {
     ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 1));
     EXPECT_GT(player->playerRBody->velocity.z, 25);
     EXPECT_FALSE(player->playerRBody->kinematic);
+}
+
+TEST_F(Player, TheLandingMarkerGrowsWithTheDropTurnsGreenTuckedAndHidesInFlight) {
+    ThrowClear({});
+    SceneObject& ground = *Spawn(R"({"layer": "Ground", "BoxCollider": {"size": [60, 1, 60]}})");
+    SceneObject& marker = *player->player->targetMarker->Object();
+    const auto circleColor = [&] {
+        return marker.Require<MeshRenderer>("Icon/Circle")
+            ->OwnMaterial()
+            .GetColor(Material::MAIN_COLOR);
+    };
+    struct Drop {
+        float height, scale, arrowHeight;
+    };
+    for (const auto [height, scale, arrowHeight] :
+         {Drop{2, 1.07f, 36.9f}, Drop{25, 2, 62.5f}, Drop{70, 3, 90}}) {
+        ground.SetPosition(Position() - UP * (height + 0.5f));
+        Frames();
+        ASSERT_TRUE(marker.IsActiveSelf()) << height;
+        EXPECT_NEAR(marker.LocalScale().x, scale, 0.05f) << height;
+        EXPECT_NEAR(marker.Require("Icon/Arrows/Arrow3/Image")->LocalPosition().y, arrowHeight,
+                    1.5f)
+            << height;
+        EXPECT_EQ(circleColor(), Color::White());
+    }
+
+    Hold(true, true);
+    ASSERT_TRUE(RunUntil(PlayerController::Tucking, 1));
+    Frames();
+    EXPECT_EQ(circleColor(), Color(0, 1, 0, 1));
+    SwitchOn(AbilityType::Glider);
+    Frames();
+    EXPECT_FALSE(marker.IsActiveSelf());
 }
 
 TEST_F(Player, AGliderNeverTurnsOrBanksBeyondItsLimits) {
