@@ -20,6 +20,8 @@ BUILD = pathlib.Path(__file__).resolve().parent.parent / "build" / "release"
 QUALITY_BY_STEP = {"1/60": "High", "1/30": "Medium"}
 TIME_LIMIT = 300
 MAX_JOINT_GAP = 0.2
+# Seconds in a row that the ground may stand between the camera and the living doll.
+MAX_HIDDEN = 1
 # Metres per second over a whole ride. A living doll that is slower has been stuck.
 MIN_MEAN_SPEED = 20
 COAST_MEDIAN = (200, 1500)
@@ -44,6 +46,8 @@ def fault_of(state):
         return "not a number"
     if state["maxJointGap"] > MAX_JOINT_GAP:
         return f"a joint opened {state['maxJointGap']:.2f} m"
+    if state["longestHidden"] > MAX_HIDDEN:
+        return f"the ground hid the doll for {state['longestHidden']:.1f} s in {state['section']}"
     if state["deathType"] == "Pit" and not has_pit(state["section"]):
         return f"fell through {state['section']}"
     if not state["dead"] and state["distance"] < MIN_MEAN_SPEED * TIME_LIMIT:
@@ -58,8 +62,10 @@ def measure(pool, command, step, seeds):
     median = statistics.median(distances)
     endings = collections.Counter(state["deathType"] for state in states)
     gap = max(state["maxJointGap"] or 0 for state in states)
+    hidden = max(state["longestHidden"] for state in states)
     print(f"{command} at {step} s: median {median:.0f} m ({min(distances):.0f} to "
-          f"{max(distances):.0f}), widest gap {gap:.2f} m, {dict(endings)}", flush=True)
+          f"{max(distances):.0f}), widest gap {gap:.2f} m, doll hidden at most {hidden:.2f} s, "
+          f"{dict(endings)}", flush=True)
     return median, [f"{command} at {step} s, seed {seed}: {fault}"
                     for seed, fault in zip(seeds, map(fault_of, states)) if fault]
 

@@ -3,8 +3,11 @@
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/audio/wind_rush_effect.h"
 #include "gameplay/camera/camera_controller.h"
+#include "gameplay/doll/landing_marker.h"
 #include "gameplay/glider/glider_controller.h"
 #include "gameplay/lava/lava_flow_manager.h"
 #include "support/run_test.h"
@@ -111,6 +114,56 @@ TEST_F(Player, GlidesWhereItIsSteeredAndComesDownWhenTheTimeIsUp) {
     EXPECT_FALSE(player->playerRBody->kinematic);
 }
 
+TEST_F(Player, TheLandingMarkerGrowsWithTheDropTurnsGreenTuckedAndHidesInFlight) {
+    ThrowClear({});
+    SceneObject& ground = *Spawn(R"({"layer": "Ground", "BoxCollider": {"size": [60, 1, 60]}})");
+    SceneObject& marker = *player->player->targetMarker->Object();
+    const auto circleColor = [&] {
+        return marker.Require<MeshRenderer>("Icon/Circle")
+            ->OwnMaterial()
+            .GetColor(Material::MAIN_COLOR);
+    };
+    struct Drop {
+        float height, scale, arrowHeight;
+    };
+    for (const auto [height, scale, arrowHeight] :
+         {Drop{2, 1.07f, 36.9f}, Drop{25, 2, 62.5f}, Drop{70, 3, 90}}) {
+        ground.SetPosition(Position() - UP * (height + 0.5f));
+        Frames();
+        ASSERT_TRUE(marker.IsActiveSelf()) << height;
+        EXPECT_NEAR(marker.LocalScale().x, scale, 0.05f) << height;
+        EXPECT_NEAR(marker.Require("Icon/Arrows/Arrow3/Image")->LocalPosition().y, arrowHeight,
+                    1.5f)
+            << height;
+        EXPECT_EQ(circleColor(), Color::White());
+    }
+
+    Hold(true, true);
+    ASSERT_TRUE(RunUntil(PlayerController::Tucking, 1));
+    Frames();
+    EXPECT_EQ(circleColor(), Color(0, 1, 0, 1));
+    SwitchOn(AbilityType::Glider);
+    Frames();
+    EXPECT_FALSE(marker.IsActiveSelf());
+}
+
+TEST_F(Player, AGliderNeverTurnsOrBanksBeyondItsLimits) {
+    ThrowClear({0, 0, 30});
+    SwitchOn(AbilityType::Glider);
+    const GliderController& glider = *player->glider;
+    // Hard over one way, then the other, then a dive.
+    for (int frame = 0; frame < 240; ++frame) {
+        const int phase = frame / 80;
+        Hold(phase != 1, phase != 0);
+        Frames();
+        ASSERT_TRUE(glider.bGliderActive) << frame;
+        const Vec3 angles = ToEuler(glider.Object()->Rotation());
+        ASSERT_LE(std::abs(DeltaAngle(0, angles.y)), glider.maxYawAngle + 0.1f) << frame;
+        ASSERT_LE(std::abs(DeltaAngle(0, angles.z)), glider.maxRollAngle + 0.1f) << frame;
+        ASSERT_LE(DeltaAngle(0, angles.x), glider.maxPitchAngle + 0.1f) << frame;
+    }
+}
+
 TEST_F(Player, ACrashEndsTheGlideOnceAndLeavesEveryLimbAboveTheGround) {
     const int& ends = Count(PlayerController::onEndGlide);
     LavaFlowManager::instance->Object()->SetActive(false);
@@ -183,6 +236,34 @@ TEST_F(Player, AVideosPowerUpWaitsForARunInWhichItsSlotIsFree) {
     abilities.UseStoredAbility(AbilityType::PowerShield);
     EXPECT_EQ(AbilityManager::GetDurationRemaining(AbilityType::PowerShield, false), 30);
     EXPECT_FALSE(abilities.HasStoredAbility(AbilityType::PowerShield));
+}
+
+TEST_F(Player, APowerUpTakenAgainStartsItsTimeOverAndEndsOnce) {
+    std::vector<bool> shieldChanges;
+    const Subscription listening =
+        Ability::onAbilityStatusChanged.Subscribe([&](AbilityType type, bool on) {
+            if (type == AbilityType::PowerShield) shieldChanges.push_back(on);
+        });
+    // Held still, so that no shield on the track is picked up meanwhile.
+    player->player->SetKinematic(true, {});
+    const auto remaining = [] {
+        return AbilityManager::GetDurationRemaining(AbilityType::PowerShield, false);
+    };
+    SwitchOn(AbilityType::PowerShield);
+    RunFor(5);
+    EXPECT_NEAR(remaining(), 10, 0.1);
+    SwitchOn(AbilityType::PowerShield);
+    EXPECT_EQ(remaining(), 15);
+    EXPECT_EQ(shieldChanges, std::vector{true});
+
+    RunFor(14.9f);
+    EXPECT_TRUE(AbilityManager::IsAbilityActive(AbilityType::PowerShield));
+    RunFor(0.2f);
+    EXPECT_FALSE(AbilityManager::IsAbilityActive(AbilityType::PowerShield));
+    EXPECT_EQ(remaining(), 0);
+    // Switching off what is already off is still announced: the director ends a glide on it.
+    AbilityManager::SetAbilityActive(AbilityType::PowerShield, false);
+    EXPECT_EQ(shieldChanges, (std::vector{true, false, false}));
 }
 
 TEST_F(Player, IsPressedDownForThreeSecondsOnRequest) {

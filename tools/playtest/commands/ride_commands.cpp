@@ -1,9 +1,13 @@
+#include "core/game_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/window/screen.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/doll/driver.h"
 #include "gameplay/glider/glider_controller.h"
 #include "gameplay/player/player_controller.h"
@@ -22,6 +26,10 @@ Hold held;
 /// The widest gap in the joints of the doll that it was measured on.
 float maxJointGap = 0;
 Handle<Driver> measuredDoll;
+
+/// The longest time in this run that the ground stood between the camera and the living doll.
+float longestHidden = 0;
+float hiddenFor = 0;
 
 void SetFinger(int finger, float across, bool& isDown, bool down) {
     if (std::exchange(isDown, down) == down) return;
@@ -71,14 +79,34 @@ const Command COAST("coast", [](Session& session, const Arguments& arguments) {
 void MeasureJoints() {
     if (!PlayerController::instance) return;
     Driver* doll = PlayerController::instance->player;
-    if (std::exchange(measuredDoll, doll) != doll) maxJointGap = 0;
+    if (std::exchange(measuredDoll, doll) != doll) maxJointGap = longestHidden = hiddenFor = 0;
     for (const Joint* joint : doll->Object()->GetAllInChildren<Joint>()) {
         maxJointGap = std::max(maxJointGap, joint->Gap());
     }
 }
 
-const SetUpStep WATCH_JOINTS([](Session& session) {
+bool GroundHidesDoll(const PlayerController& player) {
+    const CameraController* rig = GameManager::instance->cameraController;
+    if (!rig || !rig->myCamera) return false;
+    const Vec3 eye = rig->myCamera->Object()->Position();
+    const Vec3 toDoll = player.playerXForm->Position() - eye;
+    // The doll's own half a metre may rest on the ground.
+    const float length = glm::length(toDoll) - 0.5f;
+    static const LayerMask GROUND = LayerMask::Of({"Ground"});
+    return length > 0 && Physics::Raycast(eye, toDoll, length, GROUND).has_value();
+}
+
+void MeasureView() {
+    const PlayerController* player = PlayerController::instance;
+    if (!player || player->dead || !GameManager::instance->gameStartedAndIntroOver) return;
+    if (Time::Scale() <= 0) return;
+    hiddenFor = GroundHidesDoll(*player) ? hiddenFor + Time::UnscaledDelta() : 0;
+    longestHidden = std::max(longestHidden, hiddenFor);
+}
+
+const SetUpStep WATCH_RIDE([](Session& session) {
     session.onFrameEnded.Subscribe(MeasureJoints).Detach();
+    session.onFrameEnded.Subscribe(MeasureView).Detach();
 });
 
 const StateFields RUN_STATE([](Json& state) {
@@ -97,6 +125,7 @@ const StateFields RUN_STATE([](Json& state) {
     state["dead"] = player->dead;
     state["deathType"] = EnumName(player->killedBy);
     state["maxJointGap"] = maxJointGap;
+    state["longestHidden"] = longestHidden;
 });
 
 }  // namespace
