@@ -30,6 +30,16 @@ public:
         RenderSettings::Current().skybox->textures["_Tex"].cube = cube;
     }
 
+    /// Runs xdotool, then lets the window take in what it did.
+    static void Act(const std::string& action) {
+        ASSERT_EQ(std::system(("xdotool " + action).c_str()), 0);
+        for (int frame = 0; frame < 60; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Devices::Poll();
+            Frames();
+        }
+    }
+
     static std::shared_ptr<Texture> Picture() {
         EXPECT_TRUE(Engine::Draw());
         return Graphics::ReadScreen();
@@ -74,14 +84,14 @@ TEST_F(ShowcaseTest, DISABLED_DrawsInAWindowAndTakesARealClick) {
     for (const char* action :
          {"search --sync --onlyvisible --name Showcase mousemove --window %1 640 636", "click 1"}) {
         EXPECT_TRUE(Scenes::Find("Sparks"));
-        ASSERT_EQ(std::system((std::string("xdotool ") + action).c_str()), 0);
-        for (int frame = 0; frame < 60; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Devices::Poll();
-            Frames();
-        }
+        Act(action);
     }
     EXPECT_FALSE(Scenes::Find("Sparks"));
+
+    for (const bool full : {true, false}) {
+        Act("key alt+Return");
+        EXPECT_EQ(Window::IsFullScreen(), full);
+    }
 }
 
 }  // namespace

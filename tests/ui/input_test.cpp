@@ -1,12 +1,10 @@
 #include "engine/input/input.h"
 
-#include <SDL.h>
-
 #include "engine/canvas/controls/scroll_view.h"
-#include "engine/input/devices.h"
 #include "engine/scene/fields.h"
 #include "engine/window/screen.h"
 #include "support/ui_test.h"
+#include "support/virtual_pad.h"
 #include "ui/input/gamepad.h"
 #include "ui/input/marlok_standalone_input_module.h"
 #include "ui/input/time_control_button.h"
@@ -126,6 +124,24 @@ TEST_F(InputTest, ARemoteNavigatesByKeysAndTheListFollows) {
     EXPECT_LT(view->NormalizedPosition().y, 0.05f);
 }
 
+TEST_F(InputTest, ARemoteStepsRowByRowUnderAWideButton) {
+    Input::SetJoystickNames({"Android TV Remote"});
+    Add(R"({"children": [
+        {"name": "Top", "UIRect": {"at": [0, 150], "size": [600, 80]}, "Button": {}},
+        {"name": "Left", "UIRect": {"at": [-150, 50], "size": [280, 80]}, "Button": {}},
+        {"name": "Right", "UIRect": {"at": [150, 50], "size": [280, 80]}, "Button": {}},
+        {"name": "Bottom", "UIRect": {"at": [0, -50], "size": [600, 80]}, "Button": {}}]})");
+    Press(Key::UpArrow);
+    EXPECT_EQ(Selected(), "Top");
+    for (const auto& [key, selected] : {std::pair(Key::DownArrow, "Left"),
+                                        {Key::RightArrow, "Right"},
+                                        {Key::DownArrow, "Bottom"},
+                                        {Key::UpArrow, "Left"}}) {
+        Press(key);
+        EXPECT_EQ(Selected(), selected);
+    }
+}
+
 TEST_F(InputTest, APadScrollsAndEntersTheHiddenSequence) {
     Input::SetJoystickNames({"Pad"});
     auto* view =
@@ -150,25 +166,9 @@ TEST_F(InputTest, APadScrollsAndEntersTheHiddenSequence) {
 
 class VirtualPadTest : public InputTest {
 public:
-    VirtualPadTest() {
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        Devices::Open();
-        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                          SDL_CONTROLLER_BUTTON_MAX, 0);
-        pad = SDL_JoystickOpen(index);
-        Devices::Poll();
-    }
+    void Tap(SDL_GameControllerButton button) { pad.Tap(button); }
 
-    void Tap(SDL_GameControllerButton button) {
-        for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
-            SDL_JoystickSetVirtualButton(pad, button, state);
-            Devices::Poll();
-            RunFor(0.3f);
-        }
-    }
-
-    int index;
-    SDL_Joystick* pad;
+    VirtualPad pad;
 };
 
 TEST_F(VirtualPadTest, APadAloneWorksAMenuAndHandsBackToTheMouse) {
@@ -195,8 +195,7 @@ TEST_F(VirtualPadTest, APadAloneWorksAMenuAndHandsBackToTheMouse) {
 
     Tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
     EXPECT_TRUE(Gamepad::UsingGamepad());
-    SDL_JoystickDetachVirtual(index);
-    Devices::Poll();
+    pad.Unplug();
     Frames();
     EXPECT_FALSE(Gamepad::UsingGamepad());
 }

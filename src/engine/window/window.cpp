@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -48,6 +49,18 @@ void StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Neither X11 nor Wayland can be reached, so asking them would only add their own complaints to
+/// ours. A driver chosen by hand is still asked.
+bool NoDisplayIsNamed() {
+    return !IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
+           !IsSet("XDG_RUNTIME_DIR");
+}
+
 void CreateWindowAndContext(const std::string& title, int width, int height, Uint32 flags) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -68,6 +81,10 @@ void CreateWindowAndContext(const std::string& title, int width, int height, Uin
 
 void Window::Open(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (NoDisplayIsNamed()) {
+        SDL_SetError("DISPLAY and WAYLAND_DISPLAY are not set");
+        Fail("there is no display to open a window on");
+    }
     StartVideo();
     // Without a display SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -112,8 +129,11 @@ void Window::Present() {
 
 void Window::ToggleFullScreen() {
     if (!window) return;
-    const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window, IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::IsFullScreen() {
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
 }
 
 void Window::Minimize() {

@@ -23,7 +23,9 @@ public:
     /// Shows what was drawn.
     static void Present();
 
+    /// Alt+Enter: between a window and the whole desktop.
     static void ToggleFullScreen();
+    static bool IsFullScreen();
     static void Minimize();
     static void SetKeepAwake(bool keepAwake);
 

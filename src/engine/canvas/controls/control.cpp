@@ -78,6 +78,17 @@ Vec2 Control::ScreenCenter() const {
     return canvas ? canvas->WorldToScreen(middle) : Vec2(middle);
 }
 
+Rect Control::ScreenArea() const {
+    const Canvas* canvas = FindCanvas();
+    const auto toScreen = [&](Vec2 corner) {
+        const Vec3 point = Object()->TransformPoint({corner, 0});
+        return canvas ? canvas->WorldToScreen(point) : Vec2(point);
+    };
+    const Vec2 a = toScreen(Area().Min());
+    const Vec2 b = toScreen(Area().Max());
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
 bool Control::CanBePressed() const {
     return IsInteractable() &&
            FindHandler<PressHandler>(Canvas::HitTest(ScreenCenter())) == Object();

@@ -32,6 +32,8 @@ public:
     /// Interactable, and a pointer at its middle would reach it.
     bool CanBePressed() const;
     Vec2 ScreenCenter() const;
+    /// The rectangle it covers on the screen, in pixels.
+    Rect ScreenArea() const;
     void Select();
 
     void OnEnable() override;
