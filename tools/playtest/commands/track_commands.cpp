@@ -1,7 +1,9 @@
 // Commands for working on the track without playing it.
 
 #include <chrono>
+#include <cmath>
 
+#include "core/pool/object_pool.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
@@ -67,7 +69,16 @@ const Command SURVEY("survey", [](Session& session, const Arguments& arguments) 
     } while (surveyor->Position().z != goal);
 });
 
-/// bench-track, as a script's first command: times the bake, then the placing of 50 km of track.
+/// Every copy that a pool has made, idle or handed out. Its idle copies are its children.
+int Copies(const ObjectPool& pool) {
+    int copies = 0;
+    for (int index = 0; index < pool.TemplateCount(); ++index) copies += pool.InstanceCount(index);
+    return copies;
+}
+
+/// bench-track, as a script's first command: times the bake, then the placing of 50 km of track,
+/// and counts what lives every 10 km. The copies of a pool only grow while a stretch needs more of
+/// one template at once than any before it; the props in use stay level.
 const Command BENCH_TRACK("bench-track", [](Session& session, const Arguments&) {
     constexpr float WARM_UP = 10000;
     constexpr float DISTANCE = 50000;
@@ -83,6 +94,7 @@ const Command BENCH_TRACK("bench-track", [](Session& session, const Arguments&) 
     WorldBuilder* builder = WorldBuilder::instance;
     builder->Pause();
     std::vector<double> placing;
+    Json eachTenKm = Json::array();
     for (float z = 0; z < DISTANCE; z += METRES_A_FRAME) {
         surveyor->SetPosition(FORWARD * z);
         const WorldSection* last = builder->GetLastSection();
@@ -90,7 +102,15 @@ const Command BENCH_TRACK("bench-track", [](Session& session, const Arguments&) 
         if (builder->GetLastSection() != last) placing.push_back(time);
         session.Frame();
         if (z == WARM_UP) result["objectsAt10Km"] = SceneObject::LiveCount();
+        if (std::fmod(z, WARM_UP) == 0) {
+            eachTenKm.push_back({{"objects", SceneObject::LiveCount()},
+                                 {"sectionCopies", Copies(*WorldBuilder::sectionsPool)},
+                                 {"propCopies", Copies(*builder->propsPool)},
+                                 {"propsInUse", Copies(*builder->propsPool) -
+                                                    builder->propsPool->Object()->ChildCount()}});
+        }
     }
+    result["eachTenKm"] = eachTenKm;
     result["objectsAt50Km"] = SceneObject::LiveCount();
     std::ranges::sort(placing);
     result["placeMs"] = {{"median", placing[placing.size() / 2]},
