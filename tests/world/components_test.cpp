@@ -1,5 +1,9 @@
 #include "engine/base/time.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/game_test.h"
+#include "world/components/lod_filter.h"
 
 namespace kerfu {
 namespace {
@@ -33,6 +37,43 @@ TEST_F(WorldComponentsTest, FollowersTrackATargetThatMoves) {
     EXPECT_NEAR(rig->Require("Eased")->Forward().x, 0.37f, 0.02f) << "a quarter of the way";
     RunFor(1);
     EXPECT_THAT(rig->Require("Eased")->Forward(), IsNear(Vec3(1, 0, 0)));
+}
+
+TEST_F(WorldComponentsTest, LevelsOfDetailFollowTheNamesAndTheSize) {
+    const std::pair<const char*, int> names[] = {{"Rock_LOD1", 1}, {"Rock_LOD2", 2},
+                                                 {"Rock_LOD0", 0}, {"Rock_LOD3", 0},
+                                                 {"_LOD1", 0},     {"Rock_LOD1 ", 0}};
+    for (const auto& [name, level] : names) EXPECT_EQ(LodFilter::GetLodIndex(name), level) << name;
+
+    const auto group = [](float diagonal, const std::vector<std::string>& parts) {
+        SceneObject* prop = Spawn(R"({"active": false, "LodGroup": {}, "LodFilter": {}})");
+        auto line = std::make_shared<Mesh>();
+        line->positions = {{0, 0, 0}, {diagonal, 0, 0}, {0, 0, 0}};
+        line->subMeshes = {{0, 1, 2}};
+        line->Changed();
+        for (const std::string& part : parts) {
+            SceneObject::Create(part, prop)->Add<MeshRenderer>()->mesh = line;
+        }
+        prop->SetActive(true);
+        Frames();
+        return prop;
+    };
+    // The finest level's share of the screen: (diagonal / 10 + 10) / 100, at most all of it.
+    for (const auto& [diagonal, finest] : {std::pair(100.0f, 0.2f), {900.0f, 1.0f}, {2e3f, 1.0f}}) {
+        const SceneObject* prop = group(diagonal, {"Rock_LOD2", "Rock", "Rock_LOD1"});
+        const auto& levels = prop->Get<LodGroup>()->Levels();
+        ASSERT_EQ(levels.size(), 3u);
+        EXPECT_FLOAT_EQ(levels[0].screenHeight, finest) << diagonal;
+        EXPECT_FLOAT_EQ(levels[1].screenHeight, finest * 0.2f) << diagonal;
+        EXPECT_EQ(levels[2].screenHeight, 0);
+        for (int level = 0; level < 3; ++level) {
+            ASSERT_EQ(levels[level].renderers.size(), 1u);
+            EXPECT_EQ(levels[level].renderers[0]->Object(),
+                      prop->Child(std::array{1, 2, 0}[level]));
+        }
+    }
+    EXPECT_TRUE(group(100, {"Rock", "Rock_LOD3"})->Get<LodGroup>()->Levels().empty())
+        << "without a coarser level the group is left alone";
 }
 
 TEST_F(WorldComponentsTest, AnOscillatorSwingsThroughItsHeightAlsoWhilePaused) {
