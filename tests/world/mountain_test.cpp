@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "core/game_manager.h"
 #include "core/pool/object_pool.h"
+#include "core/pool/pool_prewarm_data.h"
 #include "engine/physics/physics.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/material.h"
@@ -49,11 +51,22 @@ TEST_F(MountainTest, FiftyKilometresJoinWithoutASeamOrALeak) {
                                             << section->Object()->Name() << " at x " << x;
         }
     });
-    Start(3);
-    TravelTo(10000, 60);
+    Load(3);
+    // As the run scene warms its pools before its first frame.
+    for (const auto& entry : Resources::Require<PoolPrewarmData>("Game/PoolPrewarm/Props")->values)
+        GameManager::Warm(*builder->propsPool, entry.name, entry.instances);
+    const int props = builder->propsPool->CopyCount();
+    builder->StartBuild(target);
+    // Slow enough that the chain keeps up, as it does in a run.
+    constexpr float METRES_A_FRAME = 10;
+    TravelTo(10000, METRES_A_FRAME);
     const int warm = SceneObject::LiveCount();
-    TravelTo(50000, 60);
+    TravelTo(50000, METRES_A_FRAME);
     EXPECT_LT(SceneObject::LiveCount(), warm * 1.05);
+    // A track that the warmed numbers were not taken from may need a few more.
+    EXPECT_LT(builder->propsPool->CopyCount() - props, props / 50)
+        << "props are made during the run: the track benchmark's \"propsGrown\" gives the "
+           "numbers to warm";
 }
 
 TEST_F(MountainTest, ASecondLaunchBakesNothing) {

@@ -84,4 +84,10 @@ int ObjectPool::InstanceCount(int index) const {
     return static_cast<int>(stocks.at(index).idle.size()) + stocks.at(index).checkoutCount;
 }
 
+int ObjectPool::CopyCount() const {
+    int copies = 0;
+    for (int index = 0; index < TemplateCount(); ++index) copies += InstanceCount(index);
+    return copies;
+}
+
 }  // namespace kerfu

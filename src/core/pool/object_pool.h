@@ -31,6 +31,8 @@ public:
     int TemplateCount() const { return static_cast<int>(stocks.size()); }
     /// The copies of a template that are idle or handed out.
     int InstanceCount(int index) const;
+    /// Every copy that the pool has made, idle or handed out.
+    int CopyCount() const;
 
     std::vector<Handle<SceneObject>> objects;
 

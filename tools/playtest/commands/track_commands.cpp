@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/game_manager.h"
 #include "core/pool/object_pool.h"
+#include "core/pool/pool_prewarm_data.h"
+#include "engine/assets/resources.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
@@ -19,6 +22,7 @@ namespace kerfu::playtest {
 namespace {
 
 constexpr const char* SURVEY_SCENE = "Scenes/Survey";
+constexpr const char* PROP_PREWARM = "Game/PoolPrewarm/Props";
 constexpr float EYE_HEIGHT = 5;
 constexpr float DEFAULT_PITCH = 30;
 constexpr float METRES_A_FRAME = 10;
@@ -31,11 +35,18 @@ double Milliseconds(Work work) {
         .count();
 }
 
+double warmPropsMs = 0;
+
 /// The mountain's camera, in a scene that holds nothing else.
 SceneObject* Surveyor(Session& session) {
     if (SceneObject* surveyor = Scenes::Find("Surveyor")) return surveyor;
     Scenes::Load(SURVEY_SCENE);
     session.Frame();
+    // As the run scene does before its first frame, so that no prop is made on the way.
+    warmPropsMs = Milliseconds([] {
+        for (const auto& entry : Resources::Require<PoolPrewarmData>(PROP_PREWARM)->values)
+            GameManager::Warm(*WorldBuilder::instance->propsPool, entry.name, entry.instances);
+    });
     SkyboxRenderer::ApplySkybox(-1, true);
     RenderSettings::Current().fog = true;
     WorldBuilder::instance->StartBuild(Scenes::Find("Surveyor"));
@@ -69,13 +80,6 @@ const Command SURVEY("survey", [](Session& session, const Arguments& arguments) 
     } while (surveyor->Position().z != goal);
 });
 
-/// Every copy that a pool has made, idle or handed out. Its idle copies are its children.
-int Copies(const ObjectPool& pool) {
-    int copies = 0;
-    for (int index = 0; index < pool.TemplateCount(); ++index) copies += pool.InstanceCount(index);
-    return copies;
-}
-
 /// bench-track, as a script's first command: times the bake, then the placing of 50 km of track,
 /// and counts what lives every 10 km. The copies of a pool only grow while a stretch needs more of
 /// one template at once than any before it; the props in use stay level.
@@ -93,6 +97,7 @@ const Command BENCH_TRACK("bench-track", [](Session& session, const Arguments&) 
     SceneObject* surveyor = Surveyor(session);
     WorldBuilder* builder = WorldBuilder::instance;
     builder->Pause();
+    result["warmPropsMs"] = warmPropsMs;
     std::vector<double> placing;
     Json eachTenKm = Json::array();
     for (float z = 0; z < DISTANCE; z += METRES_A_FRAME) {
@@ -104,13 +109,18 @@ const Command BENCH_TRACK("bench-track", [](Session& session, const Arguments&) 
         if (z == WARM_UP) result["objectsAt10Km"] = SceneObject::LiveCount();
         if (std::fmod(z, WARM_UP) == 0) {
             eachTenKm.push_back({{"objects", SceneObject::LiveCount()},
-                                 {"sectionCopies", Copies(*WorldBuilder::sectionsPool)},
-                                 {"propCopies", Copies(*builder->propsPool)},
-                                 {"propsInUse", Copies(*builder->propsPool) -
+                                 {"sectionCopies", WorldBuilder::sectionsPool->CopyCount()},
+                                 {"propCopies", builder->propsPool->CopyCount()},
+                                 // The idle copies wait under the pool's object.
+                                 {"propsInUse", builder->propsPool->CopyCount() -
                                                     builder->propsPool->Object()->ChildCount()}});
         }
     }
     result["eachTenKm"] = eachTenKm;
+    PoolPrewarmData grown{.poolName = builder->propsPool->Object()->Name()};
+    grown.ReadPoolState();
+    Json& propsGrown = result["propsGrown"] = Json::object();
+    for (const auto& [name, instances] : grown.values) propsGrown[name] = instances;
     result["objectsAt50Km"] = SceneObject::LiveCount();
     std::ranges::sort(placing);
     result["placeMs"] = {{"median", placing[placing.size() / 2]},
