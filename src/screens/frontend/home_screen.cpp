@@ -96,7 +96,7 @@ void HomeScreen::OnUpdate() {
     SceneObject& indicator = *Object()->Require("ScreenTabs/ScreenIndicator");
     indicator.SetLocalPosition(Lerp(indicator.LocalPosition(),
                                     TabButton(screenIndex)->LocalPosition(),
-                                    CameraTransitionManager::progression));
+                                    std::min(CameraTransitionManager::progression, 1.0f)));
 }
 
 SceneObject* HomeScreen::Panel(Tab tab) const {
@@ -215,7 +215,8 @@ Routine HomeScreen::RunOut() {
     co_await Seconds(RUN_OUT_DELAY);
     for (float t = 0; t < 1; co_await NextFrame()) {
         t += Time::Delta();
-        playerDoll->SetPosition(Lerp(playerDoll->Position(), exitPoint->Position(), t));
+        playerDoll->SetPosition(
+            Lerp(playerDoll->Position(), exitPoint->Position(), std::min(t, 1.0f)));
     }
 }
 
