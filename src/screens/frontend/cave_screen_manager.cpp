@@ -89,11 +89,9 @@ Routine CaveScreenManager::MoveCharToScreenPos() {
     co_await Seconds(WIND_UP);
     for (float t = 0; t < 1 && !HomeScreen::instance->exiting; co_await NextFrame()) {
         t += Time::Delta();
-        // The last step lands on the spot, never past it.
-        const float share = std::min(t, 1.0f);
-        charRoot->SetPose(Lerp(charRoot->Position(), spot->Position(), share),
-                          Slerp(charRoot->Rotation(), spot->Rotation(), share));
-        charRoot->SetLocalScale(Lerp(charRoot->LocalScale(), spot->LocalScale(), share));
+        charRoot->SetPose(Lerp(charRoot->Position(), spot->Position(), t),
+                          Slerp(charRoot->Rotation(), spot->Rotation(), t));
+        charRoot->SetLocalScale(Lerp(charRoot->LocalScale(), spot->LocalScale(), t));
     }
     co_await Seconds(RECOVERY);
     movingSpot = false;

@@ -96,7 +96,7 @@ void HomeScreen::OnUpdate() {
     SceneObject& indicator = *Object()->Require("ScreenTabs/ScreenIndicator");
     indicator.SetLocalPosition(Lerp(indicator.LocalPosition(),
                                     TabButton(screenIndex)->LocalPosition(),
-                                    std::min(CameraTransitionManager::progression, 1.0f)));
+                                    CameraTransitionManager::progression));
 }
 
 SceneObject* HomeScreen::Panel(Tab tab) const {
@@ -215,8 +215,7 @@ Routine HomeScreen::RunOut() {
     co_await Seconds(RUN_OUT_DELAY);
     for (float t = 0; t < 1; co_await NextFrame()) {
         t += Time::Delta();
-        playerDoll->SetPosition(
-            Lerp(playerDoll->Position(), exitPoint->Position(), std::min(t, 1.0f)));
+        playerDoll->SetPosition(Lerp(playerDoll->Position(), exitPoint->Position(), t));
     }
 }
 
