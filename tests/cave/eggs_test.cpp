@@ -1,4 +1,8 @@
+#include <cstring>
+
 #include "core/save/game_data.h"
+#include "engine/base/binary_reader.h"
+#include "engine/base/binary_writer.h"
 #include "engine/base/time.h"
 #include "screens/frontend/eggs/reward_chest_manager.h"
 #include "support/cave_test.h"
@@ -84,6 +88,50 @@ TEST_F(EggsTest, AVideoDoublesTheCoins) {
     Click("Line2/Doubler");
     RunFor(12);
     EXPECT_EQ(GameData::GetTotalCoinCount(), 400);
+}
+
+TEST(EggStoreTest, TheBlockKeepsEveryEggInOrderAndRefusesWhatItCannotHold) {
+    using Status = RewardChest::Status;
+    RewardChestManager& store = RewardChestManager::Instance();
+    const DateTime due = DateTime::FromTicks(638'000'000'000'000'000);
+    store.dailyChest = std::make_shared<RewardChest>(0, due, Status::CountingDown);
+    for (const int tier : {2, 0, 1}) {
+        store.AddChest(std::make_shared<RewardChest>(tier, due + 1h * tier, Status::PreCountdown));
+    }
+    BinaryWriter writer;
+    store.Save(writer);
+    const Bytes block = writer.Take();
+    ASSERT_EQ(block.size(), 20u + 16 * 3);
+
+    std::vector<int> added;
+    const auto listener = RewardChestManager::onChestAdded.Subscribe(
+        [&](const RewardChest& egg) { added.push_back(egg.tier); });
+    BinaryReader reader(block);
+    store.Load(RewardChestManager::Read(reader));
+    EXPECT_EQ(added, (std::vector{2, 0, 1}));
+    EXPECT_EQ(store.dailyChest->openDate, due);
+    EXPECT_EQ(store.dailyChest->status, Status::CountingDown);
+    EXPECT_EQ(store.chests.at(0)->openDate, due + 2h);
+
+    // A count beyond the bytes left, and a tier or a status out of range.
+    const auto damaged = [&](size_t offset, int32_t value) {
+        Bytes bytes = block;
+        std::memcpy(bytes.data() + offset, &value, sizeof(value));
+        return bytes;
+    };
+    constexpr size_t DAILY_TIER = 0, DAILY_STATUS = 12, COUNT = 16, TIER = 20, STATUS = 32;
+    for (const auto& [offset, value] :
+         std::initializer_list<std::pair<size_t, int32_t>>{{COUNT, INT32_MAX},
+                                                           {COUNT, 4},
+                                                           {DAILY_TIER, 3},
+                                                           {TIER, -1},
+                                                           {DAILY_STATUS, 4},
+                                                           {STATUS, -1}}) {
+        SCOPED_TRACE(offset);
+        const Bytes bytes = damaged(offset, value);
+        BinaryReader refused(bytes);
+        EXPECT_THROW(RewardChestManager::Read(refused), FormatError);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/window/screen.h"
 #include "screens/frontend/preview/item_preview_system.h"
+#include "screens/frontend/preview/pivots.h"
 #include "support/cave_test.h"
 
 namespace kerfu {
@@ -51,6 +52,32 @@ TEST_F(Previews, ADragTiltsWithinTheLimitsAndTwoFingersTwist) {
     Input::Feed(FingerEvent{1, {300, 100}, true});
     Frames();
     EXPECT_NEAR(ToEuler(twisted->Rotation()).z, 10 * PI / 2, 0.1);
+}
+
+TEST_F(Previews, TheDollTurnsUnderADragBesideItAtEveryScreenSize) {
+    Enter();
+    Click("ScreenTabs/Costume");
+    const auto pivots = Scenes::FindAll<HorizontalPivot>();
+    const SceneObject& doll = *(*std::ranges::find_if(pivots, [](const HorizontalPivot* pivot) {
+                                   return pivot->Object()->Name() == "Pivot";
+                               }))->Object();
+    const auto turnedBy = [&](Vec2 from, Vec2 to) {
+        const float before = ToEuler(doll.LocalRotation()).y;
+        Drag(from, to, 20);
+        return std::abs(DeltaAngle(before, ToEuler(doll.LocalRotation()).y));
+    };
+    // Pixels from the bottom left, as shares of the screen: over the floor beside the doll, and
+    // above the costume's panel, which the drag area leaves out.
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        RunFor(1);
+        const Vec2 screen(width, height);
+        EXPECT_GT(turnedBy(screen * Vec2(0.1f, 0.3f), screen * Vec2(0.4f, 0.3f)), 45);
+        RunFor(2);
+        EXPECT_LT(turnedBy(screen * Vec2(0.7f, 0.75f), screen * Vec2(0.95f, 0.75f)), 2);
+        RunFor(2);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "core/data/glider_data.h"
 #include "core/data/player_skill_set.h"
 #include "core/save/game_data.h"
+#include "engine/audio/audio.h"
+#include "engine/base/binary_reader.h"
 #include "engine/canvas/label.h"
 #include "gameplay/audio/audio_manager.h"
 #include "gameplay/doll/driver.h"
@@ -90,20 +92,54 @@ TEST_F(CaveTest, AVideoMakesUpTheCoinsThatASkillLacks) {
     EXPECT_GT(power(), untrained);
 }
 
-TEST_F(CaveTest, TheSoundSwitchesAreKept) {
+class SoundTest : public CaveTest {
+protected:
+    /// The mean size of the samples mixed over the next few seconds.
+    static float Loudness();
+    /// Every start of the game opens the sound anew.
+    static void RestartListening() {
+        Restart();
+        Audio::OpenRecording();
+    }
+
+    /// What the mixer leaves of a source at no volume.
+    static constexpr float SILENT = 0.0005f;
+};
+
+float SoundTest::Loudness() {
+    const size_t before = Audio::RecordedWav().size();
+    RunFor(3);
+    const Bytes wav = Audio::RecordedWav();
+    BinaryReader reader(ByteView(wav).subspan(before));
+    const auto samples = static_cast<float>(reader.Remaining() / sizeof(int16_t));
+    float sum = 0;
+    while (reader.Remaining() > 0) sum += std::abs(reader.Read<int16_t>() / 32768.0f);
+    return sum / samples;
+}
+
+TEST_F(SoundTest, TheSwitchesAreHeardAndKept) {
+    Audio::OpenRecording();
     Enter();
+    const float everything = Loudness();
     Click("ButtonRow/Settings");
     Click("ButtonGrid/Music");
-    Restart();
+    const float withoutMusic = Loudness();
+    EXPECT_LT(withoutMusic, everything / 2);
+    EXPECT_GT(withoutMusic, 0) << "the cave's drips and the clicks";
+
+    RestartListening();
     EXPECT_FALSE(AudioManager::instance->IsMusicEnabled());
     EXPECT_TRUE(AudioManager::instance->IsSoundEnabled());
+    EXPECT_LT(Loudness(), everything / 2);
 
     Click("ButtonRow/Settings");
     Click("ButtonGrid/Music");
     Click("ButtonGrid/Sound");
-    Restart();
+    EXPECT_LT(Loudness(), SILENT);
+    RestartListening();
     EXPECT_TRUE(AudioManager::instance->IsMusicEnabled());
     EXPECT_FALSE(AudioManager::instance->IsSoundEnabled());
+    EXPECT_LT(Loudness(), SILENT);
 }
 
 }  // namespace

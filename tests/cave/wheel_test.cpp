@@ -1,5 +1,7 @@
 #include "core/data/glider_data_set.h"
+#include "core/quality/quality_manager.h"
 #include "core/save/game_data.h"
+#include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "screens/frontend/wheel/prize_wheel_screen.h"
 #include "support/cave_test.h"
@@ -98,6 +100,14 @@ TEST_F(CaveTest, TheWheelDrawsTheLastLockedGliderAndNoneFromAnEmptyTier) {
     }
     EXPECT_EQ(PrizeWheelScreen::DrawGlider(0), &last);
     EXPECT_EQ(PrizeWheelScreen::DrawGlider(2), nullptr);
+}
+
+TEST_F(CaveTest, TheWheelsFrameRateHoldsWhenTheQualityFalls) {
+    Enter();
+    ASSERT_EQ(Time::TargetFrameRate(), 60);
+    QualityManager::instance->level = QualityManager::Level::Poor;
+    Frames(2);
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
 }
 
 }  // namespace

@@ -30,4 +30,13 @@ void PressKey(Session& session, Key key) {
     }
 }
 
+bool ClickFirstOf(Session& session, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        if (!FindClickable(path)) continue;
+        Click(session, path);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace kerfu::playtest

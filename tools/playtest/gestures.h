@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/input/key.h"
@@ -17,5 +18,7 @@ void PressKey(Session& session, Key key);
 
 /// Taps what `FindClickable` finds, or fails.
 void Click(Session& session, const std::string& path);
+/// Clicks the first of `paths` that can be clicked now, without waiting; false when none can.
+bool ClickFirstOf(Session& session, std::initializer_list<const char*> paths);
 
 }  // namespace kerfu::playtest

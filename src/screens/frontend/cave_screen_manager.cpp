@@ -2,6 +2,7 @@
 
 #include "core/brasken_global.h"
 #include "core/game_manager.h"
+#include "core/quality/quality_manager.h"
 #include "engine/base/time.h"
 #include "engine/scene/fields.h"
 #include "online/analytics/analytics.h"
@@ -40,8 +41,10 @@ void CaveScreenManager::OnCreate() {
     ScreenManager::OnCreate();
     GameManager::LoadGameData();
     BraskenGlobal::Create();
-    // The wheel and the turntables move by the frame.
+    // The wheel and the turntables move by the frame, so the cave keeps its rate also when the
+    // quality changes.
     Time::SetTargetFrameRate(CAVE_FRAME_RATE);
+    Listen(QualityManager::onRefresh, [] { Time::SetTargetFrameRate(CAVE_FRAME_RATE); });
     Time::SetScale(1);
 
     std::vector<std::string> names;
