@@ -349,5 +349,20 @@ TEST_F(PhotoTest, APhotoOfSceneAndFrameIsSharedAndItsFileGoesOnBack) {
     EXPECT_FALSE(std::filesystem::is_empty(profile.Path() / "pictures"));
 }
 
+TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotOfferedForSharing) {
+    // Something else holds the picture's name.
+    std::filesystem::create_directories(profile.Path() / "cache" / "KerfuBrasken.jpg" / "x");
+    Click(ScreenObject(RunScreen::GameScreen), "Screenshot");
+    SceneObject* photo = ScreenObject(RunScreen::ScreenshotScreen);
+    Click(photo, "Buttons/Camera");
+    RunFor(0.5f);
+    EXPECT_FALSE(photo->Require("Buttons/Share")->IsActiveSelf());
+    EXPECT_TRUE(photo->Require("Buttons/Discard")->IsActiveSelf());
+    // Only its own file is ever removed.
+    Click(photo, "Back");
+    EXPECT_TRUE(std::filesystem::exists(profile.Path() / "cache" / "KerfuBrasken.jpg" / "x"));
+    EXPECT_FALSE(std::filesystem::exists(profile.Path() / "pictures"));
+}
+
 }  // namespace
 }  // namespace kerfu
