@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/game_manager.h"
+#include "core/global.h"
 #include "core/save/game_data.h"
 #include "core/save/save_record.h"
 #include "engine/base/files.h"
@@ -14,6 +15,9 @@
 #include "engine/window/screen.h"
 #include "missions/games_service/game_center_gpgs_manager.h"
 #include "online/ads/ad_configuration.h"
+#include "online/ads/ad_mediation.h"
+#include "online/ads/age_entry.h"
+#include "platform/ads/scripted_ad_sdk.h"
 #include "platform/games/local_games_service.h"
 #include "platform/scripted_remote_settings.h"
 #include "replay/brasken_replay.h"
@@ -259,6 +263,33 @@ TEST_F(RunScreensTest, AReplayPausedBeforePhotoModeIsStillPausedAfterIt) {
     Click(replay, "Stop");
     EXPECT_EQ(Current(), RunScreen::GameOverScreen);
     EXPECT_TRUE(Main()->IsActiveSelf());
+}
+
+TEST_F(RunScreensTest, AWatchedVideoPaysWhatItsBannerShows) {
+    Preferences::SetInt(AgeEntry::KEY, 30);
+    auto& ads = AdSdk::Install<ScriptedAdSdk>();
+    Global::instance->Object()->Add<AdMediation>();
+    Frames();
+    DieAt(20);
+    RunFor(1);
+    SceneObject* banner = nullptr;
+    for (SceneObject* object : Main()->Require("BannerSystem")->Descendants()) {
+        if (object->Name() == "EarnCoins") banner = object;
+    }
+    ASSERT_TRUE(banner);
+    const int byAd = GameData::Current().coinsByAd;
+
+    banner->GetInChildren<Button>()->Click();
+    Frames(2);
+    AdSdk::Notifications& video = ads.On(AdKind::Rewarded);
+    video.displayed.Raise();
+    video.rewardReceived.Raise();
+    video.hidden.Raise();
+    RunFor(2);
+    EXPECT_EQ(GameData::Current().coinsByAd, byAd + 40);
+    std::vector<std::string> texts;
+    for (const Label* label : banner->GetAllInChildren<Label>()) texts.push_back(label->Text());
+    EXPECT_THAT(texts, testing::Contains("You got 40 coins!"));
 }
 
 class HowToPlayTest : public RunTest {
