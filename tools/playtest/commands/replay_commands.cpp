@@ -8,6 +8,7 @@
 #include "replay/brasken_replay.h"
 #include "replay/brasken_replay_manager.h"
 #include "replay/streams/ragdoll_recording_stream.h"
+#include "screens/run/tutorial/tutorial_controller.h"
 
 namespace kerfu::playtest {
 namespace {
@@ -50,9 +51,18 @@ const Command RACE_NEXT("race-next", [](Session&, const Arguments&) {
     BraskenReplayManager::ChallengeThisReplayNext(replay);
 });
 
+/// The next run scene plays the lesson, as it would for a player whom the game sends there.
+const Command TUTORIAL_NEXT("tutorial-next", [](Session&, const Arguments&) {
+    TutorialController::bPendingTutorial = true;
+});
+
 const StateFields REPLAY_MODE([](Json& state) {
-    if (GameManager::instance)
-        state["replayMode"] = EnumName(BraskenReplayManager::Instance().state);
+    if (!GameManager::instance) return;
+    const BraskenReplayManager& manager = BraskenReplayManager::Instance();
+    state["replayMode"] = EnumName(manager.state);
+    state["tutorial"] = TutorialController::bDoingTutorial;
+    if (manager.state != BraskenReplayManager::State::Idle)
+        state["replaySeconds"] = BraskenReplayManager::CurrentReplay()->Elapsed();
 });
 
 }  // namespace

@@ -81,6 +81,7 @@ void GameOverScreen::androidRatingPopup() {
     };
     PopupRecord stars;
     stars.head = "t9n:rating.title";
+    stars.body = "t9n:rating.question";
     stars.buttons = {{"t9n:rating.submit", submit}};
     ShowSoon(*androidRatePopup, stars);
 }
