@@ -1,5 +1,7 @@
 #include "app/game_setup.h"
 #include "core/brasken_global.h"
+#include "core/save/game_data.h"
+#include "core/save/save_record.h"
 #include "engine/application.h"
 #include "engine/base/preferences.h"
 #include "engine/base/time.h"
@@ -16,6 +18,7 @@
 #include "platform/scripted_remote_settings.h"
 #include "platform/settings.h"
 #include "support/online_test.h"
+#include "support/run_test.h"
 #include "support/ui_test.h"
 
 namespace kerfu {
@@ -220,6 +223,44 @@ TEST_F(AdsTest, ABannerLiftsTheScreensWhileItIsLoadedWantedAndAllowed) {
     AdConfiguration::HandleRemoteUpdate();
     EXPECT_EQ(lift(), 0);
     EXPECT_FALSE(canvas->Find("Banner")->IsActive());
+}
+
+class GameOverVideoTest : public RunTest {
+protected:
+    GameOverVideoTest() {
+        Preferences::SetInt(AgeEntry::KEY, 16);
+        Global::instance->Object()->Add<AdMediation>();
+        player->KillPlayer(DeathType::Lava);
+    }
+
+    AnalyticsLines analytics;
+};
+
+TEST_F(GameOverVideoTest, PaysFortyCoinsOnceWithItsEvents) {
+    SceneObject* offer = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        offer = Scenes::Find("EarnCoins");
+        return offer && offer->IsActive() && offer->Get<Button>()->IsInteractable();
+    }));
+    RunFor(3);
+    analytics.Take();
+    UITest::Click(offer);
+    RunFor(2);
+    // The doll's body may still roll into coins, so only what the video paid is compared.
+    const int& paid = GameData::Current().coinsByAd;
+    EXPECT_EQ(paid, 0);
+    RunFor(10);
+    EXPECT_EQ(paid, 40);
+    RunFor(10);
+    EXPECT_EQ(paid, 40);
+    std::vector<std::string> events = analytics.Take();
+    std::erase_if(events,
+                  [](const std::string& line) { return line.starts_with("ActivatePickup"); });
+    EXPECT_THAT(events, ElementsAre(R"(RewardAdImpression Reason="GAME_OVER_COINS" Detail="")",
+                                    R"(GameOverBanner banner="CoinReward" result="Accepted")",
+                                    R"(CoinEarnReward Location="GameOverScreen")",
+                                    R"(Ad zone="rewardVideo" result="applovinmaxRewardCoins40")",
+                                    R"(AdWatched type="reward" id="DefaultRewardedVideo")"));
 }
 
 class AgeGateTest : public GameTest {
