@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "engine/base/storage.h"
+#include "engine/physics/collider.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -228,6 +231,48 @@ TEST_F(WorldTest, AStrayPreferenceFallsBackAndFogBlends) {
     EXPECT_EQ(ThemeInfo::CurrentIndex(), 0);
     ThemeInfo::Current().ApplyFogSettings(0.5f, 2);
     EXPECT_EQ(RenderSettings::Current().fogStart, 200);
+}
+
+TEST_F(WorldTest, APropTakesTheTwoBrightestSunsAndDropsItsBareSources) {
+    ThemeInfo::SetTheme(1);  // lit by the scene's own lights
+    RenderSettings& scene = RenderSettings::Current();
+    scene.ambientSkyColor = scene.ambientEquatorColor = scene.ambientGroundColor =
+        Color{0, 0, 0, 1};
+    auto facingDown = Triangle();
+    facingDown->subMeshes = {{0, 2, 1}};
+    facingDown->RecalculateNormals();
+    ASSERT_LT(facingDown->normals[0].y, -0.99f) << "snow lies only on what faces up";
+
+    // The dim sun alone shines on the triangle; the two bright ones graze it. It comes first in
+    // the scene, so only the sorting keeps it out of the bake.
+    const auto sun = [](float intensity, const Vec3& forward) {
+        SceneObject* object = Spawn(fmt::format(
+            R"({{"Light": {{"kind": "Directional", "color": [1, 1, 1, 1], "intensity": {}}}}})",
+            intensity));
+        object->SetRotation(LookRotation(forward, forward.y == 0 ? UP : FORWARD));
+        return object;
+    };
+    sun(0.5f, UP);
+    sun(1, FORWARD);
+    sun(0.8f, Vec3(1, 0, 0));
+
+    SceneObject* lamp = Spawn(R"({"name": "Lamp", "active": false,
+        "BakedPropMesh": {"bakeConfig": "WorldTest/Bake"},
+        "children": [{"name": "Holder", "children": [{"name": "Leaf"}]},
+                     {"name": "Solid", "MeshCollider": {}}]})");
+    for (const char* path : {"Holder/Leaf", "Solid"}) {
+        auto* renderer = lamp->Require(path)->Add<MeshRenderer>();
+        renderer->mesh = facingDown;
+        renderer->SetMaterial(Resources::Require<Material>("Game/Materials/Unbaked"));
+    }
+    lamp->SetActive(true);
+    Frames();
+
+    const auto baked = lamp->Require<MeshRenderer>("Baked_LOD0")->mesh;
+    EXPECT_THAT(baked->colors, Each(FieldsAre(0, 0, 0, 255))) << "the dim sun was baked in";
+    EXPECT_FALSE(lamp->Find("Holder")) << "a holder left empty goes with its only mesh";
+    EXPECT_TRUE(lamp->Find("Solid")->Get<MeshCollider>());
+    EXPECT_FALSE(lamp->Find("Solid")->Get<MeshRenderer>());
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
+#include <fmt/core.h>
+
 #include "engine/base/time.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/game_test.h"
 #include "world/components/lod_filter.h"
+#include "world/grammar/seeded_random.h"
+#include "world/world_section.h"
 
 namespace kerfu {
 namespace {
 
+using testing::ElementsAre;
 using WorldComponentsTest = GameTest;
 
 MATCHER_P(IsNear, expected, "") {
@@ -109,6 +114,47 @@ TEST_F(WorldComponentsTest, ATriggerSendsItsMessageOnlyForItsTag) {
     Spawn(R"({"tag": "Player", "Body": {}, "SphereCollider": {}})");
     RunFor(0.3f);
     EXPECT_EQ(door->LocalScale(), Vec3(2));
+}
+
+TEST_F(WorldComponentsTest, ASectionCountsItsStepsAndSharesOneGeneratorInOrder) {
+    // Rows of two metres: the length is rounded, halves to even, then halved toward zero.
+    const std::pair<float, int> lengths[] = {{5, 2}, {4.5f, 2}, {5.5f, 3}, {-3, -1}, {0.4f, 0}};
+    for (const auto& [length, steps] : lengths) {
+        SceneObject* object = Spawn(fmt::format(R"({{"WorldSection": {{}}, "children": [
+            {{"name": "StartPoint", "position": [0, 0, 1]}},
+            {{"name": "EndPoint", "position": [0, 0, {}]}}]}})",
+                                                1 + length));
+        EXPECT_EQ(object->Get<WorldSection>()->sectionSteps, steps) << length;
+    }
+
+    WorldSection& section = *Spawn(R"({"WorldSection": {}, "children": [
+        {"name": "StartPoint"}, {"name": "EndPoint", "position": [0, 0, 30]}]})")
+                                 ->Get<WorldSection>();
+    std::vector<int32_t> draws;
+    const auto draw = [&](SeededRandom& rng) { draws.push_back(rng.Next()); };
+    section.OnGenerate(draw);
+    section.OnGenerate([&](SeededRandom& rng) {
+        draw(rng);
+        section.OnGenerate(draw);  // joins the same pass
+    });
+    EXPECT_TRUE(draws.empty());
+    section.Generate(42);
+    section.OnGenerate(draw);  // runs at once, after the others
+    SeededRandom fresh(42);
+    std::vector<int32_t> expected(4);
+    for (int32_t& next : expected) next = fresh.Next();
+    EXPECT_EQ(draws, expected);
+
+    int tornDown = 0;
+    section.OnTearDown([&] { ++tornDown; });
+    section.TearDown();
+    section.TearDown();
+    EXPECT_EQ(tornDown, 1);
+    draws.clear();
+    section.OnGenerate(draw);
+    EXPECT_TRUE(draws.empty()) << "waits for the next generation";
+    section.Generate(7);
+    EXPECT_THAT(draws, ElementsAre(SeededRandom(7).Next()));
 }
 
 }  // namespace

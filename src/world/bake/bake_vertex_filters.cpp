@@ -1,6 +1,8 @@
 #include "world/bake/bake_vertex_filters.h"
 
+#include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "world/bake/baking.h"
@@ -8,9 +10,17 @@
 namespace kerfu {
 
 KERFU_COMPONENT(BakeVertexFilters);
+KERFU_COMPONENT(FilterPreview);
+
+void FilterPreview::Declare(Fields<FilterPreview>& type) {
+    type.Field("bakeConfig", &FilterPreview::bakeConfig)
+        .Field("bakeLight", &FilterPreview::bakeLight)
+        .Field("uberMeshs", &FilterPreview::uberMeshs);
+}
 
 void BakeVertexFilters::Declare(Fields<BakeVertexFilters>& type) {
     type.Field("bakeConfig", &BakeVertexFilters::bakeConfig)
+        .Field("bakeLight", &BakeVertexFilters::bakeLight)
         .Field("filterFlags", &BakeVertexFilters::filterFlags);
 }
 
