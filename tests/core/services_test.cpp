@@ -1,6 +1,7 @@
 #include "core/android/service_connection.h"
 #include "core/brasken_global.h"
 #include "core/data/costume_data_set.h"
+#include "core/data/costume_part.h"
 #include "core/data/glider_data_set.h"
 #include "core/data/player_skill_set.h"
 #include "core/data/prize_data_set.h"
@@ -16,6 +17,7 @@
 #include "engine/base/preferences.h"
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "platform/desktop/desktop_bridge.h"
 #include "platform/scripted_remote_settings.h"
@@ -159,6 +161,47 @@ TEST_F(CoreTest, AServiceConnectionHearsOfItsServiceAndUnbindsOnce) {
     connection.Unbind(activity);
     connection.Unbind(activity);
     EXPECT_THAT(calls, ElementsAre("bindService", "connected", "unbindService"));
+}
+
+TEST_F(CoreTest, ACostumePartChangesOnlyWhenAskedAndTakesItsPropsAlong) {
+    const CostumeDataSet& costumes = CostumeDataSet::Instance();
+    const int chef = costumes.GetIndexFromID("costume.chef");
+    const int plain = 0;
+    ASSERT_TRUE(costumes.GetCostume(plain).GetPropsForLocation(CostumeLocation::Chest).empty());
+    const auto& apron = costumes.GetCostume(chef);
+    ASSERT_EQ(apron.GetPropsForLocation(CostumeLocation::Chest).size(), 1u);
+
+    CostumePart chest(CostumeLocation::Chest);
+    chest.ChangeCostume(apron);  // a doll without limbs wears nothing
+    EXPECT_TRUE(chest.currentProps.empty());
+
+    SceneObject* doll = Spawn("{}");
+    for (size_t i = 0; i < chest.limbIndices.size(); ++i) {
+        chest.sceneLimbs.emplace_back(SceneObject::Create("Limb", doll)->Add<MeshRenderer>());
+    }
+    chest.ChangeCostume(chef, false);
+    ASSERT_EQ(chest.currentProps.size(), 1u);
+    const Handle<SceneObject> pan = chest.currentProps[0];
+    EXPECT_EQ(pan->Parent(), chest.sceneLimbs[0]->Object());
+    EXPECT_EQ(pan->LocalPosition(),
+              apron.GetPropsForLocation(CostumeLocation::Chest)[0].localPosition);
+    for (size_t i = 0; i < chest.sceneLimbs.size(); ++i) {
+        EXPECT_EQ(chest.sceneLimbs[i]->mesh, apron.GetMeshes(CostumeLocation::Chest)[i]);
+    }
+
+    chest.ChangeCostume(chef, false);
+    EXPECT_EQ(chest.currentProps[0].Get(), pan.Get()) << "the costume worn is left alone";
+    chest.ChangeCostume(chef, true);
+    Frames();
+    EXPECT_FALSE(pan) << "a first run puts the costume on afresh";
+    ASSERT_EQ(chest.currentProps.size(), 1u);
+
+    const Handle<SceneObject> second = chest.currentProps[0];
+    chest.ChangeCostume(plain, false);
+    Frames();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(chest.currentProps.empty());
+    EXPECT_EQ(chest.currentCostumeIndex, plain);
 }
 
 }  // namespace
