@@ -185,6 +185,27 @@ TEST_F(WorldTest, SectionsBakeInChunksAndKeepWhatIsTooLarge) {
     }
 }
 
+TEST_F(WorldTest, TheSecondColoursAreTheAlternateThemesOrElseUnlit) {
+    // The first theme's alternate is lit by the builder's sun, which grazes the triangle: only the
+    // sky's (0.55, 0.58, 0.68) is left. Without an alternate the second colours are the tinted
+    // white, neither filtered for the second theme's snow nor lit.
+    for (const auto& [theme, expected] : {std::pair(0, Color32{140, 148, 173}), {1, Color32{}}}) {
+        ThemeInfo::SetTheme(theme);
+        Load(1);
+        SceneObject* section =
+            Spawn(R"({"name": "Short", "template": "WorldTest/Section", "active": false})");
+        auto* source = SceneObject::Create("", section->Find("Meshes"))->Add<MeshRenderer>();
+        source->mesh = Triangle();
+        source->SetMaterial(Resources::Require<Material>("Game/Materials/Unbaked"));
+        section->SetActive(true);
+        const auto baked = section->Require<MeshRenderer>("Bake_0")->mesh;
+        ASSERT_EQ(baked->uv1.size(), baked->positions.size()) << theme;
+        EXPECT_EQ(baked->uv1.back(), glm::u8vec2(expected.r, expected.g)) << theme;
+        EXPECT_EQ(baked->uv2.back(), glm::u8vec2(expected.b, 0)) << theme;
+        EXPECT_NE(baked->colors.back(), expected) << theme << ": the first colours are the theme's";
+    }
+}
+
 TEST_F(WorldTest, PropsSwapTheirSourcesForSharedLevels) {
     Resources::Require<VertexBakeConfig>("WorldTest/Bake")->Load("Plain");
     Resources::Require<VertexBakeConfig>("WorldTest/Bake")->AddMeshes("Stone", {}, {Triangle()});
