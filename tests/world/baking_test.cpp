@@ -238,6 +238,21 @@ TEST_F(WorldTest, AThemeChangeRebakesOnceAndThenOnlyRedresses) {
     EXPECT_EQ(VertexFilter::bakeCount, bakes);
 }
 
+TEST_F(WorldTest, ASectionThatTheNewThemesCacheLacksIsLeftAsItWas) {
+    ThemeInfo::SetTheme(0);
+    Start(42);
+    WorldSection* section = builder->GetFirstSection();
+    const auto mesh = section->Object()->Require<MeshRenderer>("Bake_0")->mesh;
+    const size_t children = section->Object()->ChildCount();
+    const int bakes = VertexFilter::bakeCount;
+    ThemeInfo::SetTheme(1);
+    EXPECT_FALSE(section->TryRegenerate());
+    EXPECT_EQ(VertexFilter::bakeCount, bakes) << "redressing never bakes";
+    Frames();  // lets a wrongly discarded child go
+    EXPECT_EQ(section->Object()->Require<MeshRenderer>("Bake_0")->mesh, mesh);
+    EXPECT_EQ(section->Object()->ChildCount(), children);
+}
+
 TEST_F(WorldTest, SceneObjectsCanBeFilteredWithoutLight) {
     SceneObject* object = Spawn(R"({"template": "Game/Props/Pebble",
         "BakeVertexFilters": {"bakeConfig": "WorldTest/Bake"}})");
