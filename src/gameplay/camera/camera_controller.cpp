@@ -67,10 +67,14 @@ void CameraController::OnEnable() {
 
 void CameraController::OnStart() {
     targetLookVector = currentLookVector = Normalized(target->Position() - Object()->Position());
-    framing = CameraDynamicsData::Get().tumble.dry;
+    const CameraDynamicsData& data = CameraDynamicsData::Get();
+    currentVelocityScale = targetVelocityScale = data.tumbleVelocityVectorScale;
+    currentHeight = targetHeight = data.tumbleHeight;
+    currentDistance = targetDistance = data.tumbleDistance;
 }
 
 void CameraController::OnLateUpdate() {
+    ReadLavaProximity();
     if (PlayerController::instance->dead) ReactToDeath();
     UpdateState();
 
