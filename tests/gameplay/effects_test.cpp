@@ -13,7 +13,7 @@ protected:
 
     /// The system that played that type last.
     static ParticleSystem& Latest(FXType type) {
-        const FXManager::FX& fx = FXManager::instance->fxList[static_cast<size_t>(type)];
+        const FXManager::FX& fx = FXManager::instance->FXList[static_cast<size_t>(type)];
         return *fx.pool[fx.poolIndex];
     }
 };
@@ -37,7 +37,7 @@ TEST_F(Effects, AnAnimationEventPlaysAnEffectAndPassesItsMessageOn) {
 TEST_F(Effects, ARestedLimbFlailsAgainAfterHalfASecond) {
     auto& limb = *player->player->Object()->GetInChildren<RandomLimbTorque>();
     auto& impact = *limb.Object()->Add<ImpactEffect>();
-    impact.rltController = &limb;
+    impact.RLTController = &limb;
     impact.DisableLimbController();
     RunFor(0.45f);
     EXPECT_FALSE(limb.IsEnabled());

@@ -123,6 +123,12 @@ TEST_F(SceneLogic, BoundedParticlesWrapAroundTheirBox) {
     dust.Particles()[0].position = {2.1f, -2.5f, 1};
     Frames();
     EXPECT_LT(glm::distance(dust.Particles()[0].position, Vec3(-1.9f, 1.5f, 1)), 1e-4);
+
+    // A flat box leaves its flat axis alone.
+    dust.boxSize = {4, 0, 4};
+    dust.Particles()[0].position = {2.1f, 3, 1};
+    Frames();
+    EXPECT_LT(glm::distance(dust.Particles()[0].position, Vec3(-1.9f, 3, 1)), 1e-4);
 }
 
 TEST_F(SceneLogic, ADynamicViewFramesItsTargetWithinItsLimits) {
