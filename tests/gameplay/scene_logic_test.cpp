@@ -78,10 +78,10 @@ TEST_F(RunTest, EffectsAreHandedOutInTurnAndLoseAnEarlierTint) {
 TEST_F(SceneLogic, AZoneCountsABodyOnceAndMayFireOnlyOnce) {
     SceneObject* zone = Spawn(R"({"BoxCollider": {"trigger": true, "size": 4}, "Notebook": {},
         "TriggerZone": {"detectionLayer": "all", "detectOnlyOnce": true,
-            "onOccupied": {"calls": {"call": "Note", "with": "occupied"}},
-            "onEnter": {"calls": {"call": "Note", "with": "enter"}},
-            "onExit": {"calls": {"call": "Note", "with": "exit"}},
-            "onVacant": {"calls": {"call": "Note", "with": "vacant"}}}})");
+            "onOccupied": {"call": "Note", "with": "occupied"},
+            "onEnter": {"call": "Note", "with": "enter"},
+            "onExit": {"call": "Note", "with": "exit"},
+            "onVacant": {"call": "Note", "with": "vacant"}}})");
     SceneObject* visitor = Spawn(R"({"Body": {"kinematic": true},
         "SphereCollider": [{}, {"center": [-1, 0, 0]}]})");
     const auto& lines = zone->Get<Notebook>()->lines;
