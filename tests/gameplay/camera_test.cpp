@@ -123,5 +123,44 @@ TEST_F(RunCamera, TheViewTiltsNearTheGroundAtALimitedPace) {
     }
 }
 
+class CameraAfterDeath : public RunTest, public testing::WithParamInterface<DeathType> {};
+
+// Lava, drowning and tornadoes cut to a vantage point that stays; a pit freezes the view's
+// direction; any other death freezes the camera's goal, which the passing lava can only lift.
+TEST_P(CameraAfterDeath, HoldsItsGroundAsTheDeathAsks) {
+    const DeathType death = GetParam();
+    const CameraDynamicsData& data = CameraDynamicsData::Get();
+    const SceneObject& rig = *CameraController::instance->Object();
+    const Camera& camera = *CameraController::instance->myCamera;
+    player->KillPlayer(death);
+    Frames(30);
+    const Vec3 place = rig.Position();
+    const Vec3 facing = rig.Forward();
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        switch (death) {
+            case DeathType::Lava:
+            case DeathType::Drowned:
+            case DeathType::Tornado:
+                ASSERT_EQ(Vec2(rig.Position().x, rig.Position().z), Vec2(place.x, place.z));
+                ASSERT_GE(camera.fieldOfView, data.actionFovMin);
+                ASSERT_LE(camera.fieldOfView, data.actionFovMax);
+                break;
+            case DeathType::Pit: ASSERT_LT(Angle(rig.Forward(), facing), 1) << frame; break;
+            default: {
+                // Only the flow passing beneath may lift it.
+                const float drift =
+                    glm::distance(Vec2(rig.Position().x, rig.Position().z), Vec2(place.x, place.z));
+                ASSERT_LT(drift, 0.05f) << frame;
+                ASSERT_GT(rig.Position().y, place.y - 0.05f) << frame;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, CameraAfterDeath,
+                         testing::Values(DeathType::Lava, DeathType::Drowned, DeathType::Tornado,
+                                         DeathType::Pit, DeathType::Impaled));
+
 }  // namespace
 }  // namespace kerfu
