@@ -52,6 +52,8 @@ void CameraController::Declare(Fields<CameraController>& type) {
 void CameraController::OnCreate() {
     instance = this;
     myCamera = Object()->Require<Camera>("GameCamera");
+    // Where the camera looks, for whatever else wants to aim there.
+    lookatTarget = SceneObject::Create("LookAtTarget");
     if (!target) target = PlayerController::instance->playerXForm;
     if (WorldBuilder::instance) {
         WorldBuilder::instance->ForEachActiveSection(

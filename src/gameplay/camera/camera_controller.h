@@ -110,6 +110,7 @@ private:
     void UpdateActionCameraFieldOfView();
 
     Handle<GliderController> glider;
+    Handle<SceneObject> lookatTarget;
     Vec3 currentTargetPosition;
     Vec3 positionVelocity;
     Vec3 lookAtPoint;

@@ -181,6 +181,7 @@ void CameraController::GliderFollower() {
 
 void CameraController::LookAt(const Vec3& point) {
     lookAtPoint = point;
+    lookatTarget->SetPosition(point);
     if (debugSphere) {
         debugSphere->SetPosition(
             Lerp(debugSphere->Position(), lookAtPoint, Time::Delta() * debugSphereLerpRate));
