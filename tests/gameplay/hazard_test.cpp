@@ -79,13 +79,21 @@ TEST_F(Hazards, TheFlowCatchesAStuckDollAndRunsOutBeyondIt) {
     EXPECT_LT(camera.ViewHeightAt(glm::distance(camera.Object()->Position(), Position())), 10);
 }
 
-TEST_F(Hazards, TheFlowKeepsOffADollThatDiedAnotherWay) {
+TEST_F(Hazards, AfterAnyDeathTheFlowPassesTheBodyAndStopsBeyondIt) {
+    LavaFlowManager& lava = *LavaFlowManager::instance;
+    player->playerRBody->kinematic = true;
     player->KillPlayer(DeathType::Impaled);
-    RunFor(5);
-    const float lag = LavaFlowManager::instance->lavaZDistFromPlayer;
-    EXPECT_GT(lag, 10);
-    RunFor(1);
-    EXPECT_LT(LavaFlowManager::instance->lavaZDistFromPlayer, lag);
+    ASSERT_TRUE(RunUntil([&] { return lava.lavaZDistFromPlayer < 0; }, 10));
+    EXPECT_TRUE(lava.IsEnabled());
+
+    // Past the body it slows in proportion, and it stops once it is the whole distance beyond.
+    ASSERT_TRUE(RunUntil([&] { return !lava.IsEnabled(); }, 30));
+    EXPECT_LE(lava.lavaZDistFromPlayer, -lava.slowDownDistanceAfterDeath);
+    EXPECT_GT(lava.lavaZDistFromPlayer, -lava.slowDownDistanceAfterDeath - 15);
+    const SceneObject& bow = *lava.Object()->Require("Bow");
+    const Vec3 stoppedAt = bow.Position();
+    RunFor(2);
+    EXPECT_EQ(bow.Position(), stoppedAt);
 }
 
 class ShippedTrack : public RunTest, public testing::WithParamInterface<DeathType> {

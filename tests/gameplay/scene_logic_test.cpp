@@ -78,10 +78,10 @@ TEST_F(RunTest, EffectsAreHandedOutInTurnAndLoseAnEarlierTint) {
 TEST_F(SceneLogic, AZoneCountsABodyOnceAndMayFireOnlyOnce) {
     SceneObject* zone = Spawn(R"({"BoxCollider": {"trigger": true, "size": 4}, "Notebook": {},
         "TriggerZone": {"detectionLayer": "all", "detectOnlyOnce": true,
-            "onOccupied": {"calls": {"call": "Note", "with": "occupied"}},
-            "onEnter": {"calls": {"call": "Note", "with": "enter"}},
-            "onExit": {"calls": {"call": "Note", "with": "exit"}},
-            "onVacant": {"calls": {"call": "Note", "with": "vacant"}}}})");
+            "onOccupied": {"call": "Note", "with": "occupied"},
+            "onEnter": {"call": "Note", "with": "enter"},
+            "onExit": {"call": "Note", "with": "exit"},
+            "onVacant": {"call": "Note", "with": "vacant"}}})");
     SceneObject* visitor = Spawn(R"({"Body": {"kinematic": true},
         "SphereCollider": [{}, {"center": [-1, 0, 0]}]})");
     const auto& lines = zone->Get<Notebook>()->lines;
@@ -123,6 +123,12 @@ TEST_F(SceneLogic, BoundedParticlesWrapAroundTheirBox) {
     dust.Particles()[0].position = {2.1f, -2.5f, 1};
     Frames();
     EXPECT_LT(glm::distance(dust.Particles()[0].position, Vec3(-1.9f, 1.5f, 1)), 1e-4);
+
+    // A flat box leaves its flat axis alone.
+    dust.boxSize = {4, 0, 4};
+    dust.Particles()[0].position = {2.1f, 3, 1};
+    Frames();
+    EXPECT_LT(glm::distance(dust.Particles()[0].position, Vec3(-1.9f, 3, 1)), 1e-4);
 }
 
 TEST_F(SceneLogic, ADynamicViewFramesItsTargetWithinItsLimits) {

@@ -32,14 +32,18 @@ TEST_F(Scenery, WhatSwaysKeepsMovingWithinItsBounds) {
         Vec2 bounds;
     };
     const auto height = [](const SceneObject& object) { return object.Position().y; };
-    for (const Case& each : {
-             Case{R"({"position": [0, 10, 0], "CameraDrift": {"scale": 2}})", height, {8, 12}},
-             Case{R"({"CameraNoise": {"heightScale": 3}})", height, {0, 3}},
-             Case{R"({"TorchFlicker": {"minIntensity": 0.5}, "Light": {"intensity": 4},
+    for (
+        const Case& each : {
+            Case{
+                R"({"position": [0, 10, 0], "CameraDrift": {"xScale": 2, "yScale": 2, "zScale": 2}})",
+                height,
+                {8, 12}},
+            Case{R"({"CameraNoise": {"heightScale": 3}})", height, {0, 3}},
+            Case{R"({"TorchFlicker": {"minIntensity": 0.5}, "Light": {"intensity": 4},
                       "children": [{"name": "Glow"}]})",
-                  [](const SceneObject& torch) { return torch.Get<Light>()->intensity; },
-                  {2, 4}},
-         }) {
+                 [](const SceneObject& torch) { return torch.Get<Light>()->intensity; },
+                 {2, 4}},
+        }) {
         SCOPED_TRACE(each.json);
         const SceneObject& object = *Spawn(each.json);
         const Vec2 range = RangeOf(600, [&] { return each.measure(object); });
@@ -89,8 +93,8 @@ TEST_F(Scenery, ASquareScreenTakesThePortraitPlacement) {
     Screen::SetSize(200, 100);
     const SceneObject& view = *Spawn(R"({"children": [
         {"Camera": {}, "OrientationController": {
-            "portrait": {"pose": "../Tall", "fieldOfView": 70},
-            "landscape": {"pose": "../Wide", "fieldOfView": 40}}},
+            "portraitXForm": "../Tall", "portraitFOV": 70,
+            "landscapeXForm": "../Wide", "landscapeFOV": 40}},
         {"name": "Tall", "position": [0, 5, 0]}, {"name": "Wide", "position": [5, 0, 0]}]})")
                                    ->Child(0);
     EXPECT_EQ(view.Position(), Vec3(5, 0, 0));

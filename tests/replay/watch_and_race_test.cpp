@@ -61,7 +61,7 @@ std::string Describe(const WorldSection& section) {
 }
 
 bool MarkedEffectShows() {
-    return std::ranges::any_of(FXManager::instance->fxList.back().pool, [](const auto& effect) {
+    return std::ranges::any_of(FXManager::instance->FXList.back().pool, [](const auto& effect) {
         return effect->Object()->Position() == EFFECT_PLACE;
     });
 }
@@ -86,7 +86,7 @@ protected:
         BeginRun();
         for (int frame = 0; frame < RUN_FRAMES; ++frame) {
             if (frame == EFFECT_FRAME) {
-                Manager::SpawnFx(FXManager::instance->fxList.back().type, EFFECT_PLACE, Quat());
+                Manager::SpawnFx(FXManager::instance->FXList.back().type, EFFECT_PLACE, Quat());
             }
             if (frame == 300 || frame == 390) Input::Feed(KeyEvent{Key::S, frame == 300});
             if (frame == 450) GameManager::instance->ToggleGlider();

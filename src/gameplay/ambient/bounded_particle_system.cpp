@@ -19,7 +19,12 @@ void BoundedParticleSystem::OnLateUpdate() {
     const Vec3 size = pSystem->boxSize;
     const Vec3 corner = Object()->Position() - size * 0.5f;
     for (Particle& particle : pSystem->Particles()) {
-        particle.position = corner + glm::mod(particle.position - corner, size);
+        for (int axis = 0; axis < 3; ++axis) {
+            // A flat box has nothing to wrap around along that axis.
+            if (size[axis] <= 0) continue;
+            const float inside = Repeat(particle.position[axis] - corner[axis], size[axis]);
+            particle.position[axis] = corner[axis] + std::clamp(inside, 0.0f, size[axis]);
+        }
     }
 }
 

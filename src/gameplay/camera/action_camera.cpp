@@ -72,8 +72,8 @@ bool CameraController::WantsCut() {
 bool CameraController::CanSeeTargetFrom(const Vec3& point) const {
     const Vec3 sightLine = point - target->Position();
     return !Physics::Raycast(target->Position(), sightLine, glm::length(sightLine),
-                             PlayerController::instance->dead ? Data().actionCameraRaycastMaskDead
-                                                              : Data().actionCameraRaycastMask);
+                             PlayerController::instance->dead ? Data().ActionCameraRaycastMaskDead
+                                                              : Data().ActionCameraRaycastMask);
 }
 
 void CameraController::UpdateActionPosition(bool lineOfSightTest) {
@@ -123,13 +123,13 @@ std::optional<Vec3> CameraController::ChooseActionPoint(bool lineOfSightTest) {
 
 float CameraController::Weigh(const Vec3& point) const {
     const CameraDynamicsData& data = Data();
-    const float move = glm::distance(Object()->Position(), point) / data.distanceToCameraMax;
-    const float range = glm::distance(point, target->Position()) / data.distanceToTargetMax *
-                        data.distanceToTargetWeight;
-    const float behind = (target->Position().z - point.z) / data.distanceBehindTargetMax;
-    return move * data.distanceToCameraWeight + range +
-           std::abs(range - data.desiredDistanceToTarget) / data.distanceBehindTargetMax +
-           behind * data.distanceBehindPenaltyWeight;
+    const float move = glm::distance(Object()->Position(), point) / data.DistanceToCamera_max;
+    const float range = glm::distance(point, target->Position()) / data.DistanceToTarget_max *
+                        data.DistanceToTarget_k;
+    const float behind = (target->Position().z - point.z) / data.DistanceBehindTarget_max;
+    return move * data.DistanceToCamera_k + range +
+           std::abs(range - data.DesiredDistanceToTarget) / data.DistanceBehindTarget_max +
+           behind * data.DistanceBehindPenalty_k;
 }
 
 Vec3 CameraController::FindActionPoint() const {

@@ -52,6 +52,8 @@ void CameraController::Declare(Fields<CameraController>& type) {
 void CameraController::OnCreate() {
     instance = this;
     myCamera = Object()->Require<Camera>("GameCamera");
+    // Where the camera looks, for whatever else wants to aim there.
+    lookatTarget = SceneObject::Create("LookAtTarget");
     if (!target) target = PlayerController::instance->playerXForm;
     if (WorldBuilder::instance) {
         WorldBuilder::instance->ForEachActiveSection(
@@ -67,10 +69,14 @@ void CameraController::OnEnable() {
 
 void CameraController::OnStart() {
     targetLookVector = currentLookVector = Normalized(target->Position() - Object()->Position());
-    framing = CameraDynamicsData::Get().tumble.dry;
+    const CameraDynamicsData& data = CameraDynamicsData::Get();
+    currentVelocityScale = targetVelocityScale = data.tumbleVelocityVectorScale;
+    currentHeight = targetHeight = data.tumbleHeight;
+    currentDistance = targetDistance = data.tumbleDistance;
 }
 
 void CameraController::OnLateUpdate() {
+    ReadLavaProximity();
     if (PlayerController::instance->dead) ReactToDeath();
     UpdateState();
 

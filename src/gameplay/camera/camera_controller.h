@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "gameplay/camera/camera_dynamics_data.h"
 
@@ -9,6 +10,7 @@ namespace kerfu {
 
 class Animator;
 class Camera;
+class GliderController;
 class GizmoDummyXForm;
 class WorldSection;
 
@@ -37,7 +39,6 @@ public:
 
     Handle<Camera> myCamera;
     Handle<SceneObject> target;
-    CameraState currentState = CameraState::Tumble;
     bool trackPosition = true;
     bool trackRotation = true;
     Vec3 upVector = UP;
@@ -64,23 +65,38 @@ public:
     float heightLerp = 1;
     float distanceLerp = 1;
 
-private:
-    using Following = CameraDynamicsData::Following;
+    /// Which state it follows in, and the framing it eases toward.
+    void UpdateState();
+    void UpdateCamera();
+    void TumbleFollower(float mag, float minMag, float maxMag);
+    void TuckFollower(float mag, float minMag, float maxMag);
+    void GliderFollower();
+    /// Widens with speed, within the given limits; water sections narrow the range.
+    void UpdateFOV(float mag, float minMag, float maxMag, float minVelocityFOV,
+                   float maxVelocityFOV, float incRate, float decRate);
+    /// The ground or water below the camera's goal, if any lies within reach.
+    std::optional<RayHit> CollisionCheck(bool isWaterSection) const;
 
+    CameraState currentState = CameraState::Tumble;
+    /// The lava's nearness, 0 far behind to 1 at the doll (up to 7 once it has passed).
+    float lavaProximityScale = 0;
+    float normalizedLavaScale = 0;
+    float targetFOV = 0;
+
+private:
     void OnIntroFinished();
     void DoIntroBlend();
 
     void ReactToDeath();
-    void UpdateState();
-    const Following& CurrentFollowing() const;
-    void UpdateCamera();
+    void ReadLavaProximity();
     void EaseFraming();
-    void CollisionCheck();
-    /// From 0 at the state's lowest speed to 1 at its highest, and on beyond both.
-    float SpeedShare() const;
+    void Follow(float mag, float minMag, float maxMag, const Vec2& positionTimes,
+                const Vec2& rotationTimes, Vec3& lookatOffset);
+    void LookAt(const Vec3& point);
     void Turn(float smoothTime);
     void UpdateNearGroundPitch();
-    void UpdateFOV(const Vec2& range, float speedShare);
+    /// Moves the field of view toward `wanted` at the given rates, within the limits.
+    void ApplyFOV(float wanted, float incRate, float decRate, float minFOV, float maxFOV);
 
     // action_camera.cpp
     void AddActionPoints(WorldSection* section);
@@ -93,7 +109,8 @@ private:
     Vec3 FindActionPoint() const;
     void UpdateActionCameraFieldOfView();
 
-    CameraDynamicsData::Framing framing;
+    Handle<GliderController> glider;
+    Handle<SceneObject> lookatTarget;
     Vec3 currentTargetPosition;
     Vec3 positionVelocity;
     Vec3 lookAtPoint;
@@ -101,7 +118,17 @@ private:
     Vec3 targetLookVector;
     Vec3 currentLookVector;
     Vec3 rotationVelocity;
-    float targetFOV = 0;
+    Vec3 glideLookatOffset;
+    Vec3 tumbleLookatOffset;
+    Vec3 tuckLookatOffset;
+    float targetSmoothPositionTime = 0;
+    float targetSmoothRotationTime = 0;
+    float targetDistance = 0;
+    float currentDistance = 0;
+    float targetHeight = 0;
+    float currentHeight = 0;
+    float targetVelocityScale = 0;
+    float currentVelocityScale = 0;
     float currentPitch = 0;
     float pitchVelocity = 0;
     float introBlendTime = 1;

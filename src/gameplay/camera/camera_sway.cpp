@@ -14,7 +14,9 @@ void CameraDrift::Declare(Fields<CameraDrift>& type) {
     type.Field("driftRate", &CameraDrift::driftRate)
         .Field("minUpdateTime", &CameraDrift::minUpdateTime)
         .Field("maxUpdateTime", &CameraDrift::maxUpdateTime)
-        .Field("scale", &CameraDrift::scale);
+        .Field("xScale", &CameraDrift::xScale)
+        .Field("yScale", &CameraDrift::yScale)
+        .Field("zScale", &CameraDrift::zScale);
 }
 
 void CameraDrift::OnCreate() {
@@ -24,9 +26,11 @@ void CameraDrift::OnCreate() {
 
 void CameraDrift::UpdatePoint() {
     nextPointTime = Time::Now() + Random::Range(minUpdateTime, maxUpdateTime);
-    for (int axis = 0; axis < 3; ++axis) {
-        targetPoint[axis] = startPos[axis] + Random::Range(-scale[axis], scale[axis]);
-    }
+    // Drawn in this order, one axis after the other.
+    const float x = Random::Range(-xScale, xScale);
+    const float y = Random::Range(-yScale, yScale);
+    const float z = Random::Range(-zScale, zScale);
+    targetPoint = startPos + Vec3(x, y, z);
 }
 
 void CameraDrift::OnLateUpdate() {

@@ -18,7 +18,9 @@ public:
     float minUpdateTime = 1;
     float maxUpdateTime = 3;
     /// How far it strays along each axis, either way.
-    Vec3 scale = Vec3(1);
+    float xScale = 1;
+    float yScale = 1;
+    float zScale = 1;
 
 private:
     Vec3 startPos;

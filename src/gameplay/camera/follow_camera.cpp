@@ -1,6 +1,6 @@
+#include "core/util/marlok_math.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "gameplay/abilities/ability_manager.h"
 #include "gameplay/camera/camera_controller.h"
@@ -13,8 +13,14 @@
 namespace kerfu {
 namespace {
 
-// The ground ray starts this many clearances above the camera, and ends one below it.
+// The ground ray starts this many clearances above the camera's goal, and ends one below it.
 constexpr float GROUND_RAY_LIFT = 9;
+// Once the lava has passed the doll, how far past still counts.
+constexpr float LAVA_PROXIMITY_MAX = 7;
+
+const CameraDynamicsData& Data() {
+    return CameraDynamicsData::Get();
+}
 
 bool InWaterSection() {
     const BraskenWorldSection* section = PlayerController::instance->currentSection;
@@ -26,100 +32,160 @@ bool IsWater(int layer) {
     return layer == WATER;
 }
 
-float Within(const Vec2& range, float share) {
-    return LerpUnclamped(range.x, range.y, share);
+float Remap(float value, float fromMin, float fromMax, float toMin, float toMax) {
+    return MarlokMath::NormalizeRangeValues(value, fromMin, fromMax, toMin, toMax);
 }
 
 }  // namespace
 
+void CameraController::ReadLavaProximity() {
+    if (const LavaFlowManager* lava = LavaFlowManager::instance) {
+        lavaProximityScale = std::clamp(lava->camLavaProximityScale, 0.0f, LAVA_PROXIMITY_MAX);
+    }
+    normalizedLavaScale = Clamp01(lavaProximityScale);
+}
+
 void CameraController::UpdateState() {
     const PlayerController& player = *PlayerController::instance;
-    CameraState state = CameraState::Tumble;
-    SceneObject* followed = player.playerXForm;
-    Vec3 velocity = player.LastVelocity();
+    const CameraDynamicsData& data = Data();
     if (AbilityManager::IsAbilityActive(AbilityType::Glider)) {
-        state = CameraState::Gliding;
-        followed = player.glider->Object();
-        velocity = player.glider->velocityVector;
-    } else if (PlayerController::Tucking()) {
-        state = CameraState::Tucking;
-        followed = player.tuckSphere;
+        if (currentState != CameraState::Gliding) {
+            currentState = CameraState::Gliding;
+            if (!glider) glider = player.glider;
+            target = glider->Object();
+            targetVelocityScale = data.gliderVelocityVectorScale;
+            targetDistance = data.glideDistance;
+            targetHeight = data.glideHeight;
+        }
+        targetVelocityVector = Normalized(glider->velocityVector);
+        return;
     }
-    if (std::exchange(currentState, state) != state) target = followed;
-    targetVelocityVector = Normalized(velocity);
-}
 
-const CameraController::Following& CameraController::CurrentFollowing() const {
-    const CameraDynamicsData& data = CameraDynamicsData::Get();
-    if (currentState == CameraState::Gliding) return data.glide;
-    return currentState == CameraState::Tucking ? data.tuck : data.tumble;
-}
-
-float CameraController::SpeedShare() const {
-    PlayerController& player = *PlayerController::instance;
-    if (currentState == CameraState::Gliding) {
-        const GliderController& glider = *player.glider;
-        return (glider.currentVelocityScale - glider.minForwardSpeedScale) /
-               (glider.maxForwardSpeedScale - glider.minForwardSpeedScale);
+    const bool water = InWaterSection();
+    if (PlayerController::Tucking()) {
+        if (std::exchange(currentState, CameraState::Tucking) != CameraState::Tucking) {
+            target = player.tuckSphere;
+        }
+        targetVelocityVector = Normalized(player.lastTuckSphereVelocity);
+        targetVelocityScale = water ? data.waterVelocityVectorScale : data.tuckVelocityVectorScale;
+        targetDistance = water ? data.tuckDistanceWater : data.tuckDistance;
+        targetHeight = water ? data.tuckHeightWater : data.tuckHeight;
+        return;
     }
-    const PlayerPhysicsData& physics = player.PlayerPhysics();
-    return (player.GetCurrentVelocityMagnitude() - physics.minMagnitude) /
-           (physics.maxMagnitude - physics.minMagnitude);
+
+    if (std::exchange(currentState, CameraState::Tumble) != CameraState::Tumble) {
+        target = player.playerXForm;
+    }
+    targetVelocityVector = Normalized(player.lastMainBodyVelocity);
+    targetVelocityScale = water ? data.waterVelocityVectorScale : data.tumbleVelocityVectorScale;
+    targetDistance = water ? data.tumbleDistanceWater : data.tumbleDistance;
+    targetHeight = water ? data.tumbleHeightWater : data.tumbleHeight;
 }
 
 void CameraController::UpdateCamera() {
+    PlayerController& player = *PlayerController::instance;
     EaseFraming();
     if (trackPosition) {
-        currentTargetPosition = target->Position() + UP * framing.height +
-                                PlayerController::instance->sectionDirection * framing.distance;
+        currentTargetPosition = target->Position() + player.sectionDirection * currentDistance;
+        currentTargetPosition.y += currentHeight;
     }
-    CollisionCheck();
+    if (const auto ground = CollisionCheck(InWaterSection())) {
+        const float clearance =
+            IsWater(ground->collider->Object()->Layer()) ? minGroundYWater : minGroundY;
+        currentTargetPosition.y = std::max(currentTargetPosition.y, ground->point.y + clearance);
+    }
 
-    const Following& following = CurrentFollowing();
-    const bool gliding = currentState == CameraState::Gliding;
-    const float speedShare = SpeedShare();
+    const float mag = player.GetCurrentVelocityMagnitude();
+    const float minMag = player.PlayerPhysics().minMagnitude;
+    const float maxMag = player.PlayerPhysics().maxMagnitude;
+    if (currentState == CameraState::Gliding) {
+        GliderFollower();
+        return;
+    }
+    const bool tucking = currentState == CameraState::Tucking;
+    if (tucking) {
+        TuckFollower(mag, minMag, maxMag);
+    } else {
+        TumbleFollower(mag, minMag, maxMag);
+    }
+
+    if (trackRotation) targetLookVector = Normalized(lookAtPoint - Object()->Position());
+    Turn(targetSmoothRotationTime);
+    if (myCamera->Object()->IsActiveSelf()) UpdateNearGroundPitch();
+
+    const CameraDynamicsData& data = Data();
+    if (tucking) {
+        UpdateFOV(mag, minMag, maxMag, data.tuckMinVelocityFOV, data.tuckMaxVelocityFOV,
+                  data.tuckFieldOfVIewIncrementRate, data.tuckFieldOfVIewDecrementRate);
+    } else {
+        UpdateFOV(mag, minMag, maxMag, data.tumbleMinVelocityFOV, data.tumbleMaxVelocityFOV,
+                  data.tumbleFieldOfVIewIncrementRate, data.tumbleFieldOfVIewDecrementRate);
+    }
+}
+
+void CameraController::EaseFraming() {
+    const float dt = Time::Delta();
+    currentVelocityScale +=
+        (targetVelocityScale - currentVelocityScale) * Clamp01(dt * veloctyScaleLerp);
+    currentHeight += (targetHeight - currentHeight) * Clamp01(dt * heightLerp);
+    currentDistance += (targetDistance - currentDistance) * Clamp01(dt * distanceLerp);
+}
+
+std::optional<RayHit> CameraController::CollisionCheck(bool isWaterSection) const {
+    const bool dead = PlayerController::instance->dead;
+    const float reach = dead ? checkCollisionYDead : minGroundY;
+    return Physics::Raycast(
+        currentTargetPosition + UP * (GROUND_RAY_LIFT * reach), -UP, (GROUND_RAY_LIFT + 1) * reach,
+        !dead && isWaterSection ? waterSectionCollisionMask : collisionMask, Triggers::Include);
+}
+
+void CameraController::TumbleFollower(float mag, float minMag, float maxMag) {
+    const CameraDynamicsData& data = Data();
+    Follow(
+        mag, minMag, maxMag, {data.tumbleSmoothPositionTimeMin, data.tumbleSmoothPositionTimeMax},
+        {data.tumbleSmoothRotationTimeMin, data.tumbleSmoothRotationTimeMax}, tumbleLookatOffset);
+}
+
+void CameraController::TuckFollower(float mag, float minMag, float maxMag) {
+    const CameraDynamicsData& data = Data();
+    Follow(mag, minMag, maxMag, {data.tuckSmoothPositionTimeMin, data.tuckSmoothPositionTimeMax},
+           {data.tuckSmoothRotationTimeMin, data.tuckSmoothRotationTimeMax}, tuckLookatOffset);
+}
+
+void CameraController::Follow(float mag, float minMag, float maxMag, const Vec2& positionTimes,
+                              const Vec2& rotationTimes, Vec3& lookatOffset) {
+    targetSmoothPositionTime = Remap(mag, minMag, maxMag, positionTimes.x, positionTimes.y);
+    targetSmoothRotationTime = Remap(mag, minMag, maxMag, rotationTimes.x, rotationTimes.y);
     Object()->SetPosition(SmoothDamp(Object()->Position(), currentTargetPosition, positionVelocity,
-                                     Within(following.smoothPositionTime, speedShare),
-                                     Time::Delta()));
-
+                                     targetSmoothPositionTime, Time::Delta()));
     // The look ahead shrinks as the lava closes in, which brings the lava into view.
-    const LavaFlowManager* lava = LavaFlowManager::instance;
-    const float calm = lava ? 1 - Clamp01(lava->camLavaProximityScale) : 1;
-    const float ahead =
-        gliding ? following.dry.velocityVectorScale : framing.velocityVectorScale * calm;
-    lookAtPoint = target->Position() + targetVelocityVector * ahead;
+    lookatOffset = targetVelocityVector * (1 - normalizedLavaScale) * currentVelocityScale;
+    LookAt(target->Position() + lookatOffset);
+}
+
+void CameraController::GliderFollower() {
+    const CameraDynamicsData& data = Data();
+    Object()->SetPosition(SmoothDamp(Object()->Position(), currentTargetPosition, positionVelocity,
+                                     data.glideSmoothPositionTime, Time::Delta()));
+    glideLookatOffset = targetVelocityVector * data.gliderVelocityVectorScale;
+    LookAt(target->Position() + glideLookatOffset);
+    targetLookVector = Normalized(lookAtPoint - Object()->Position());
+    Turn(data.glideSmoothRotationTime);
+
+    const float wanted =
+        Remap(glider->currentVelocityScale, glider->minForwardSpeedScale,
+              glider->maxForwardSpeedScale, data.glideMinVelocityFOV, data.glideMaxVelocityFOV);
+    ApplyFOV(wanted, data.glideFieldOfVIewIncrementRate, data.glideFieldOfVIewDecrementRate,
+             data.glideMinVelocityFOV, data.glideMaxVelocityFOV);
+}
+
+void CameraController::LookAt(const Vec3& point) {
+    lookAtPoint = point;
+    lookatTarget->SetPosition(point);
     if (debugSphere) {
         debugSphere->SetPosition(
             Lerp(debugSphere->Position(), lookAtPoint, Time::Delta() * debugSphereLerpRate));
     }
-
-    if (trackRotation || gliding) targetLookVector = Normalized(lookAtPoint - Object()->Position());
-    Turn(Within(following.smoothRotationTime, speedShare));
-    if (!gliding && myCamera->Object()->IsActiveSelf()) UpdateNearGroundPitch();
-    UpdateFOV(InWaterSection() && !gliding ? CameraDynamicsData::Get().waterFieldOfView
-                                           : following.fieldOfView,
-              speedShare);
-}
-
-void CameraController::EaseFraming() {
-    const bool wet = InWaterSection() && currentState != CameraState::Gliding;
-    const auto& wanted = wet ? CurrentFollowing().inWater : CurrentFollowing().dry;
-    framing.velocityVectorScale = Lerp(framing.velocityVectorScale, wanted.velocityVectorScale,
-                                       Time::Delta() * veloctyScaleLerp);
-    framing.height = Lerp(framing.height, wanted.height, Time::Delta() * heightLerp);
-    framing.distance = Lerp(framing.distance, wanted.distance, Time::Delta() * distanceLerp);
-}
-
-void CameraController::CollisionCheck() {
-    const bool dead = PlayerController::instance->dead;
-    const float reach = dead ? checkCollisionYDead : minGroundY;
-    const auto ground = Physics::Raycast(
-        currentTargetPosition + UP * (GROUND_RAY_LIFT * reach), -UP, (GROUND_RAY_LIFT + 1) * reach,
-        !dead && InWaterSection() ? waterSectionCollisionMask : collisionMask);
-    if (!ground) return;
-    const float clearance =
-        IsWater(ground->collider->Object()->Layer()) ? minGroundYWater : minGroundY;
-    currentTargetPosition.y = std::max(currentTargetPosition.y, ground->point.y + clearance);
 }
 
 void CameraController::Turn(float smoothTime) {
@@ -129,11 +195,11 @@ void CameraController::Turn(float smoothTime) {
 }
 
 void CameraController::UpdateNearGroundPitch() {
-    const CameraDynamicsData& data = CameraDynamicsData::Get();
+    const CameraDynamicsData& data = Data();
     const Driver& doll = *PlayerController::instance->player;
     const float onGround =
         IsWater(doll.groundLayer) ? data.nearGroundWaterPitch : data.nearGroundPitch;
-    const float wanted = Lerp(onGround, 0, doll.groundDistance / data.nearGroundProximity);
+    const float wanted = onGround * (1 - Clamp01(doll.groundDistance / data.nearGroundProximity));
     // The spring's speed is limited by never letting it see a goal that is far away.
     const float goal =
         MoveTowards(currentPitch, wanted, data.nearGroundMaxPitchSpeed * data.nearGroundSmoothing);
@@ -142,13 +208,21 @@ void CameraController::UpdateNearGroundPitch() {
     myCamera->Object()->SetLocalRotation(AngleAxis(currentPitch, RIGHT));
 }
 
-void CameraController::UpdateFOV(const Vec2& range, float speedShare) {
-    const Following& following = CurrentFollowing();
-    const float eased =
-        std::clamp(Within(range, speedShare), targetFOV - Time::Delta() * following.narrowRate,
-                   targetFOV + Time::Delta() * following.widenRate);
-    myCamera->fieldOfView = targetFOV =
-        std::clamp(eased, following.fieldOfView.x, following.fieldOfView.y);
+void CameraController::UpdateFOV(float mag, float minMag, float maxMag, float minVelocityFOV,
+                                 float maxVelocityFOV, float incRate, float decRate) {
+    const CameraDynamicsData& data = Data();
+    const bool water = InWaterSection();
+    const float low = water ? data.minWaterVelocityFOV : minVelocityFOV;
+    const float high = water ? data.maxWaterVelocityFOV : maxVelocityFOV;
+    ApplyFOV(Remap(mag, minMag, maxMag, low, high), incRate, decRate, minVelocityFOV,
+             maxVelocityFOV);
+}
+
+void CameraController::ApplyFOV(float wanted, float incRate, float decRate, float minFOV,
+                                float maxFOV) {
+    const float dt = Time::Delta();
+    const float eased = std::clamp(wanted, targetFOV - dt * decRate, targetFOV + dt * incRate);
+    myCamera->fieldOfView = targetFOV = std::clamp(eased, minFOV, maxFOV);
 }
 
 }  // namespace kerfu

@@ -8,31 +8,43 @@ namespace kerfu {
 
 KERFU_COMPONENT(OrientationController);
 
-void OrientationController::Placement::Declare(Fields<Placement>& type) {
-    using Self = Placement;
-    type.Field("pose", &Self::pose)
-        .Field("fieldOfView", &Self::fieldOfView)
-        .Field("nearClip", &Self::nearClip)
-        .Field("orthoSize", &Self::orthoSize);
-}
-
 void OrientationController::Declare(Fields<OrientationController>& type) {
-    type.Field("portrait", &OrientationController::portrait)
-        .Field("landscape", &OrientationController::landscape)
-        .Field("isOrthographic", &OrientationController::isOrthographic)
-        .Field("useClipValues", &OrientationController::useClipValues);
+    using Self = OrientationController;
+    type.Field("forceUpdate", &Self::forceUpdate)
+        .Field("isOrthographic", &Self::isOrthographic)
+        .Field("portraitFOV", &Self::portraitFOV)
+        .Field("landscapeFOV", &Self::landscapeFOV)
+        .Field("portraitNearClip", &Self::portraitNearClip)
+        .Field("landscapeNearClip", &Self::landscapeNearClip)
+        .Field("portraitOrthoSize", &Self::portraitOrthoSize)
+        .Field("landscapeOrthoSize", &Self::landscapeOrthoSize)
+        .Field("useClipValues", &Self::useClipValues)
+        .Field("portraitXForm", &Self::portraitXForm)
+        .Field("landscapeXForm", &Self::landscapeXForm);
 }
 
-void OrientationController::CheckOrientation() {
-    const bool isLandscape = Screen::Width() > Screen::Height();
-    if (std::exchange(wasLandscape, isLandscape) == isLandscape) return;
+void OrientationController::OnCreate() {
+    screenResolution = Vec2(Screen::Width(), Screen::Height());
+    CheckOrientation(true);
+}
 
-    const Placement& placement = isLandscape ? landscape : portrait;
-    Object()->SetPose(placement.pose->Position(), placement.pose->Rotation());
+void OrientationController::CheckOrientation(bool forceCheck) {
+    const Vec2 size(Screen::Width(), Screen::Height());
+    if (forceCheck || size != screenResolution) {
+        screenResolution = size;
+        orientation = size.x > size.y ? LANDSCAPE : PORTRAIT;
+    }
+    if (orientation == lastOrientation) return;
+
+    const bool landscape = orientation == LANDSCAPE;
+    const SceneObject& placement = landscape ? *landscapeXForm : *portraitXForm;
+    Object()->SetPose(placement.Position(), placement.Rotation());
     Camera& camera = *Object()->Require<Camera>();
-    camera.fieldOfView = placement.fieldOfView;
-    if (useClipValues) camera.nearClip = placement.nearClip;
-    if (isOrthographic) camera.orthographicSize = placement.orthoSize;
+    camera.fieldOfView = landscape ? landscapeFOV : portraitFOV;
+    if (useClipValues) camera.nearClip = landscape ? landscapeNearClip : portraitNearClip;
+    if (isOrthographic)
+        camera.orthographicSize = landscape ? landscapeOrthoSize : portraitOrthoSize;
+    lastOrientation = orientation;
 }
 
 }  // namespace kerfu

@@ -9,30 +9,37 @@ namespace kerfu {
 /// Gives its camera one placement on a wide screen and another on a tall or square one.
 class OrientationController : public Component {
 public:
-    struct Placement {
-        static void Declare(Fields<Placement>& type);
-
-        Handle<SceneObject> pose;
-        float fieldOfView = 60;
-        float nearClip = 0.3f;
-        float orthoSize = 25;
-    };
+    static constexpr int PORTRAIT = 1;
+    static constexpr int LANDSCAPE = 3;
 
     static void Declare(Fields<OrientationController>& type);
 
-    void OnCreate() override { CheckOrientation(); }
-    void OnLateUpdate() override { CheckOrientation(); }
+    void OnCreate() override;
+    void OnLateUpdate() override { CheckOrientation(forceUpdate); }
 
-    void CheckOrientation();
+    /// Places the camera anew when the screen has changed size or when forced to.
+    void CheckOrientation(bool forceCheck);
 
-    Placement portrait;
-    Placement landscape;
-    /// Whether the placements' sizes and near planes count.
+    /// Re-reads the screen every frame.
+    bool forceUpdate = false;
+    /// Whether the placements' sizes count.
     bool isOrthographic = false;
+    float portraitFOV = 60;
+    float landscapeFOV = 60;
+    float portraitNearClip = 0.3f;
+    float landscapeNearClip = 0.3f;
+    float portraitOrthoSize = 25;
+    float landscapeOrthoSize = 25;
+    /// Whether the placements' near planes count.
     bool useClipValues = false;
+    Handle<SceneObject> portraitXForm;
+    Handle<SceneObject> landscapeXForm;
 
 private:
-    std::optional<bool> wasLandscape;
+    Vec2 screenResolution;
+    int orientation = PORTRAIT;
+    // Neither placement's code, so that the first check always places the camera.
+    int lastOrientation = 5;
 };
 
 }  // namespace kerfu

@@ -30,13 +30,13 @@ ParticleSystem& FXManager::FX::ReturnFX(const Vec3& position, const Quat& rotati
 }
 
 void FXManager::Declare(Fields<FXManager>& type) {
-    type.Field("fxList", &FXManager::fxList);
+    type.Field("FXList", &FXManager::FXList);
 }
 
 void FXManager::OnCreate() {
     instance = this;
     SceneObject* holder = SceneObject::Create("FX_Pool");
-    for (int index = 0; FX & fx : fxList) {
+    for (int index = 0; FX & fx : FXList) {
         if (fx.type != static_cast<FXType>(index++) || fx.maxInstances < 1) {
             throw ResourceError("the effects must be in the order of their types, none empty");
         }
@@ -46,8 +46,8 @@ void FXManager::OnCreate() {
 
 ParticleSystem* FXManager::CreateFX(FXType type, const Vec3& position, const Quat& rotation) {
     const auto index = static_cast<size_t>(type);
-    if (index >= fxList.size()) return nullptr;
-    ParticleSystem& system = fxList[index].ReturnFX(position, rotation);
+    if (index >= FXList.size()) return nullptr;
+    ParticleSystem& system = FXList[index].ReturnFX(position, rotation);
     // An earlier user's drift must not carry over.
     ApplyInheritedVelocityToParticleSystem(system, Vec3(0));
     return &system;
@@ -57,7 +57,7 @@ ParticleSystem* FXManager::CreateFX(FXType type, const Vec3& position, const Qua
                                     const Vec3& force) {
     ParticleSystem* system = CreateFX(type, position, rotation);
     if (!system) return nullptr;
-    const auto& original = *fxList[static_cast<size_t>(type)].fxPrefab->Require<ParticleSystem>();
+    const auto& original = *FXList[static_cast<size_t>(type)].fxPrefab->Require<ParticleSystem>();
     system->startColor = original.startColor;
     system->SetMaterial(original.SharedMaterial());
     system->useExtraVelocity = true;

@@ -48,7 +48,7 @@ public:
                              const Vec3& force);
 
     /// One for each type, in the order of their values.
-    std::vector<FX> fxList;
+    std::vector<FX> FXList;
 };
 
 }  // namespace kerfu

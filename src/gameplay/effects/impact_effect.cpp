@@ -16,11 +16,11 @@ KERFU_COMPONENT(ImpactEffect);
 void ImpactEffect::Declare(Fields<ImpactEffect>& type) {
     type.Field("fxType", &ImpactEffect::fxType)
         .Field("impactFXMagnitude", &ImpactEffect::impactFXMagnitude)
-        .Field("fxRate", &ImpactEffect::fxRate)
+        .Field("FXRate", &ImpactEffect::FXRate)
         .Field("inheritVelocity", &ImpactEffect::inheritVelocity)
         .Field("inheritVelocityScale", &ImpactEffect::inheritVelocityScale)
         .Field("inverseNormal", &ImpactEffect::inverseNormal)
-        .Field("rltController", &ImpactEffect::rltController)
+        .Field("RLTController", &ImpactEffect::RLTController)
         .Field("limbInactiveTime", &ImpactEffect::limbInactiveTime);
 }
 
@@ -30,7 +30,7 @@ void ImpactEffect::OnContact(const Contact& contact) {
         glm::length(contact.relativeVelocity) <= impactFXMagnitude || !FXManager::instance) {
         return;
     }
-    nextFXEmitTime = Time::Now() + fxRate;
+    nextFXEmitTime = Time::Now() + FXRate;
 
     const Quat rotation = FromToRotation(inverseNormal ? -UP : UP, contact.normal);
     ParticleSystem* system = FXManager::instance->CreateFX(fxType, contact.point, rotation);
@@ -42,15 +42,15 @@ void ImpactEffect::OnContact(const Contact& contact) {
 }
 
 void ImpactEffect::DisableLimbController() {
-    if (!rltController) return;
-    rltController->SetEnabled(false);
+    if (!RLTController) return;
+    RLTController->SetEnabled(false);
     timeToEnable = Time::Now() + limbInactiveTime;
 }
 
 void ImpactEffect::CheckLimbController() {
     if (!timeToEnable || Time::Now() <= *timeToEnable) return;
     timeToEnable.reset();
-    if (rltController) rltController->SetEnabled(true);
+    if (RLTController) RLTController->SetEnabled(true);
 }
 
 }  // namespace kerfu

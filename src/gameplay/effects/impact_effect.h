@@ -23,12 +23,12 @@ public:
     /// The speed that an impact must exceed.
     float impactFXMagnitude = 1;
     /// The shortest time between two effects.
-    float fxRate = 0.25f;
+    float FXRate = 0.25f;
     bool inheritVelocity = false;
     float inheritVelocityScale = 1;
     /// Turns the effect's down axis, rather than its up axis, to the surface's normal.
     bool inverseNormal = false;
-    Handle<RandomLimbTorque> rltController;
+    Handle<RandomLimbTorque> RLTController;
     float limbInactiveTime = 0.5f;
 
 private:

@@ -16,10 +16,6 @@ SceneObject* EntityOf(const Collider& collider) {
 
 KERFU_COMPONENT(TriggerZone);
 
-void TriggerZone::Reaction::Declare(Fields<Reaction>& type) {
-    type.Field("calls", &Reaction::calls).Field("messages", &Reaction::messages);
-}
-
 void TriggerZone::Declare(Fields<TriggerZone>& type) {
     type.Field("detectionLayer", &TriggerZone::detectionLayer)
         .Field("detectOnlyOnce", &TriggerZone::detectOnlyOnce)
@@ -28,12 +24,16 @@ void TriggerZone::Declare(Fields<TriggerZone>& type) {
         .Field("onExit", &TriggerZone::onExit)
         .Field("onOccupied", &TriggerZone::onOccupied)
         .Field("onVacant", &TriggerZone::onVacant)
-        .Field("onReset", &TriggerZone::onReset);
+        .Field("onReset", &TriggerZone::onReset)
+        .Field("onEnterMessages", &TriggerZone::onEnterMessages)
+        .Field("onExitMessages", &TriggerZone::onExitMessages)
+        .Field("onOccupiedMessages", &TriggerZone::onOccupiedMessages)
+        .Field("onVacantMessages", &TriggerZone::onVacantMessages);
 }
 
 void TriggerZone::OnDisable() {
     detectedEntities.clear();
-    onEnter.spent = onExit.spent = onOccupied.spent = onVacant.spent = false;
+    m_onEnterOnce = m_onExitOnce = m_onOccupiedOnce = m_onVacantOnce = false;
     Invoke(onReset);
 }
 
@@ -47,14 +47,14 @@ void TriggerZone::OnTriggerEnter(Collider& other) {
     if (!detectionLayer.Contains(other.Object()->Layer())) return;
     SceneObject* object = EntityOf(other);
     if (!IsOccupied()) {
-        if (onOccupied.spent) return;
-        Fire(onOccupied, object);
+        if (m_onOccupiedOnce) return;
+        Fire(onOccupied, onOccupiedMessages, m_onOccupiedOnce, object);
     }
     if (Entity* entity = Find(object)) {
         ++entity->colliders;
-    } else if (!onEnter.spent && IsActiveAndEnabled()) {
+    } else if (!m_onEnterOnce && IsActiveAndEnabled()) {
         detectedEntities.push_back({object, 1});
-        Fire(onEnter, object);
+        Fire(onEnter, onEnterMessages, m_onEnterOnce, object);
     }
 }
 
@@ -62,17 +62,20 @@ void TriggerZone::OnTriggerExit(Collider& other) {
     if (!detectionLayer.Contains(other.Object()->Layer())) return;
     SceneObject* object = EntityOf(other);
     Entity* entity = Find(object);
-    if (!entity || --entity->colliders > 0 || onExit.spent) return;
+    if (!entity || --entity->colliders > 0 || m_onExitOnce) return;
     std::erase_if(detectedEntities, [&](const Entity& each) { return each.object == object; });
-    Fire(onExit, object);
-    if (!IsOccupied() && !onVacant.spent) Fire(onVacant, object);
+    Fire(onExit, onExitMessages, m_onExitOnce, object);
+    if (!IsOccupied() && !m_onVacantOnce) {
+        Fire(onVacant, onVacantMessages, m_onVacantOnce, object);
+    }
 }
 
-void TriggerZone::Fire(Reaction& reaction, SceneObject* object) {
-    reaction.spent = detectOnlyOnce;
-    const auto react = [&reaction, detected = Handle<SceneObject>(object)] {
-        Invoke(reaction.calls);
-        for (const std::string& message : reaction.messages) {
+void TriggerZone::Fire(const Calls& calls, const std::vector<std::string>& messages, bool& once,
+                       SceneObject* object) {
+    once = detectOnlyOnce;
+    const auto react = [&calls, &messages, detected = Handle<SceneObject>(object)] {
+        Invoke(calls);
+        for (const std::string& message : messages) {
             if (detected) detected->SendMessage(message);
         }
     };

@@ -11,16 +11,6 @@ namespace kerfu {
 /// one body count as one object.
 class TriggerZone : public Component, public TriggerListener {
 public:
-    /// What happens at one of the zone's four moments.
-    struct Reaction {
-        static void Declare(Fields<Reaction>& type);
-
-        Calls calls;
-        /// Methods called on the detected object, if it has them.
-        std::vector<std::string> messages;
-        bool spent = false;
-    };
-
     static void Declare(Fields<TriggerZone>& type);
 
     void OnDisable() override;
@@ -34,11 +24,16 @@ public:
     bool detectOnlyOnce = false;
     /// Seconds from a detection to its reaction.
     float delay = 0;
-    Reaction onEnter;
-    Reaction onExit;
-    Reaction onOccupied;
-    Reaction onVacant;
+    Calls onEnter;
+    Calls onExit;
+    Calls onOccupied;
+    Calls onVacant;
     Calls onReset;
+    /// Methods called on the detected object, if it has them.
+    std::vector<std::string> onEnterMessages;
+    std::vector<std::string> onExitMessages;
+    std::vector<std::string> onOccupiedMessages;
+    std::vector<std::string> onVacantMessages;
 
 private:
     struct Entity {
@@ -47,9 +42,15 @@ private:
     };
 
     Entity* Find(const SceneObject* object);
-    void Fire(Reaction& reaction, SceneObject* object);
+    /// Makes the calls now or after the delay; `once` keeps them from happening again.
+    void Fire(const Calls& calls, const std::vector<std::string>& messages, bool& once,
+              SceneObject* object);
 
     std::vector<Entity> detectedEntities;
+    bool m_onEnterOnce = false;
+    bool m_onExitOnce = false;
+    bool m_onOccupiedOnce = false;
+    bool m_onVacantOnce = false;
 };
 
 }  // namespace kerfu

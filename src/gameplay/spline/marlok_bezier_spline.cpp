@@ -76,8 +76,8 @@ void MarlokBezierSpline::RefreshSegment(int segment) {
     }
 
     const float d0 = glm::distance(p0, p1), d1 = glm::distance(p1, p2);
-    node.tSmooth0 = Approximately(d0, 0) ? 3 : 3 * EasingShare(node.length, d0);
-    node.tSmooth1 = Approximately(d1, 0) ? 3 : 3 * (1 - EasingShare(node.length, d1));
+    node.t_smooth0 = Approximately(d0, 0) ? 3 : 3 * EasingShare(node.length, d0);
+    node.t_smooth1 = Approximately(d1, 0) ? 3 : 3 * (1 - EasingShare(node.length, d1));
 }
 
 int MarlokBezierSpline::GetSegmentAtDistance(float distance, float& t, bool wrap, int startSegment,
@@ -108,7 +108,7 @@ int MarlokBezierSpline::GetSegmentAtDistance(float distance, float& t, bool wrap
 
 float MarlokBezierSpline::GetSmoothT(int segment, float t) const {
     const Node& node = nodes.at(segment);
-    return t * t * t + node.tSmooth0 * (1 - t) * (1 - t) * t + node.tSmooth1 * (1 - t) * t * t;
+    return t * t * t + node.t_smooth0 * (1 - t) * (1 - t) * t + node.t_smooth1 * (1 - t) * t * t;
 }
 
 Vec3 MarlokBezierSpline::GetPosition(int segment, float t) const {

@@ -24,8 +24,8 @@ public:
         float length = 0;
         /// The turn, in radians, from the previous segment's plane to this one's.
         float binormalDiff = 0;
-        float tSmooth0 = 0;
-        float tSmooth1 = 0;
+        float t_smooth0 = 0;
+        float t_smooth1 = 0;
     };
 
     static void Declare(Fields<MarlokBezierSpline>& type);

@@ -19,12 +19,12 @@ void MarlokSplineFollower::OnCreate() {
 }
 
 void MarlokSplineFollower::OnUpdate() {
-    segment =
-        spline->GetSegmentAtDistance(speed * Time::Delta(), segmentT, wrap, segment, segmentT);
-    const float t = spline->GetSmoothT(segment, segmentT);
-    Object()->SetPosition(spline->GetPosition(segment, t));
+    seg_i = spline->GetSegmentAtDistance(speed * Time::Delta(), seg_t, wrap, seg_i, seg_t);
+    // Equal steps along the curve; the roll follows the unsmoothed share.
+    const float t = spline->GetSmoothT(seg_i, seg_t);
+    Object()->SetPosition(spline->GetPosition(seg_i, t));
     Object()->SetLocalRotation(
-        spline->GetLocalRotation(segment, t, spline->GetRollAngle(segment, segmentT)));
+        spline->GetLocalRotation(seg_i, t, spline->GetRollAngle(seg_i, seg_t)));
 }
 
 }  // namespace kerfu

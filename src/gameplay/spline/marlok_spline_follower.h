@@ -21,8 +21,8 @@ public:
     bool wrap = true;
 
 private:
-    int segment = 0;
-    float segmentT = 0;
+    int seg_i = 0;
+    float seg_t = 0;
 };
 
 }  // namespace kerfu
