@@ -185,6 +185,8 @@ void MissionsSystem::ClearProgressiveStats() {
 }
 
 void MissionsSystem::StartRound() {
+    // Before the engine has started there is no player to count the round for.
+    if (!CurrentUser()) return;
     if (roundActive()) EndRound();
     if (instance) instance->_StartRound();
     User& user = *CurrentUser();

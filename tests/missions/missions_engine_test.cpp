@@ -49,6 +49,19 @@ protected:
     }
 };
 
+TEST_F(MissionsTest, RoundsBeforeTheEngineStartsAreNotCounted) {
+    ASSERT_EQ(MissionsSystem::CurrentUser(), nullptr);
+    MissionsSystem::StartRound();
+    EXPECT_FALSE(MissionsSystem::roundActive());
+    MissionsSystem::EndRound();
+    MissionsSystem::CancelRound();
+    Package(SETS);
+    Start();
+    EXPECT_EQ(User().round_, 0);
+    MissionsSystem::StartRound();
+    EXPECT_TRUE(MissionsSystem::roundActive());
+}
+
 TEST_F(MissionsEngineTest, CompanionStatsCountRoundsDaysAndStreaks) {
     Add("coins", 5);
     MissionsSystem::ApplyStatMods();
