@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -124,6 +125,18 @@ MissionsSystem::Condition ReadCondition(const Json& element) {
     return condition;
 }
 
+/// Truncated toward zero, and held within the target's range: a document may hold any number.
+template <class Whole>
+Whole Truncated(double number) {
+    if (std::isnan(number)) return 0;
+    constexpr auto LOWEST = static_cast<double>(std::numeric_limits<Whole>::lowest());
+    // The largest double below the type's maximum, which itself may not be a double.
+    constexpr auto HIGHEST = static_cast<double>(std::numeric_limits<Whole>::max() / 2 + 1) * 2;
+    if (number <= LOWEST) return std::numeric_limits<Whole>::lowest();
+    if (number >= HIGHEST) return std::numeric_limits<Whole>::max();
+    return static_cast<Whole>(number);
+}
+
 /// The "reward" form gives one grant a rank, scaled by the rank's multiplier.
 std::vector<MissionsSystem::AchReward> ExpandReward(
     const Json& reward, const std::vector<MissionsSystem::Rank>& ranks) {
@@ -132,8 +145,8 @@ std::vector<MissionsSystem::AchReward> ExpandReward(
     const std::string rewardId = Text(object, "rewardId").value_or("");
     std::vector<MissionsSystem::AchReward> grants;
     for (const auto& rank : ranks) {
-        const double scaled = std::trunc(static_cast<double>(qty) * rank.multiplier);
-        grants.push_back({rank.id_, rewardId, static_cast<int64_t>(scaled)});
+        grants.push_back(
+            {rank.id_, rewardId, Truncated<int64_t>(static_cast<double>(qty) * rank.multiplier)});
     }
     return grants;
 }
@@ -159,7 +172,7 @@ MissionsSystem::Achievement ReadAchievement(const Json& element, const Config& c
 int ActiveCount(const Json& object) {
     const Json* count = Member(object, "number-active");
     if (!count) return -1;
-    if (count->is_number_float()) return static_cast<int>(std::trunc(count->get<double>()));
+    if (count->is_number_float()) return Truncated<int>(count->get<double>());
     return static_cast<int>(
         std::clamp<int64_t>(Integer(*count, "number-active"), INT32_MIN, INT32_MAX));
 }

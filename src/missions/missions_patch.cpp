@@ -52,8 +52,12 @@ void OnRemoteText(const std::string& uri, const std::optional<std::string>& text
 std::optional<std::string> MissionsSystem::LoadResourceJson(const std::string& filename) {
     const std::string path = Global::ResourceRoot() + "/" + filename;
     if (auto text = Resources::ReadText(path)) return text;
-    const size_t dot = path.rfind('.');
-    return dot == std::string::npos ? std::nullopt : Resources::ReadText(path.substr(0, dot));
+    // Only the file's own name loses its extension, never a folder on the way to it.
+    const size_t dot = filename.rfind('.');
+    const size_t slash = filename.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::nullopt;
+    return Resources::ReadText(Global::ResourceRoot() + "/" + filename.substr(0, dot));
 }
 
 void MissionsSystem::LoadConfig() {

@@ -1,4 +1,6 @@
+#include "engine/assets/resources.h"
 #include "engine/base/date_text.h"
+#include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "missions/missions_state.h"
 #include "missions/missions_test.h"
@@ -101,6 +103,32 @@ TEST(MissionsConfigTest, ADocumentThatCantBeReadIsRefusedWhole) {
     }
 }
 
+TEST(MissionsConfigTest, NumbersBeyondTheirRangeAreHeldToIt) {
+    struct Case {
+        const char* activeCount;
+        const char* multiplier;
+        int expectedActive;
+        int64_t expectedQty;
+    };
+    const Case cases[] = {
+        {"1e30", "1e300", INT32_MAX, INT64_MAX},
+        {"-1e30", "-1e300", INT32_MIN, INT64_MIN},
+        {"3e9", "1.5", INT32_MAX, 10},
+        {"-2.9", "-1.5", -2, -10},
+    };
+    for (const auto& [activeCount, multiplier, expectedActive, expectedQty] : cases) {
+        Config config;
+        ASSERT_TRUE(config.Setup(fmt::format(
+            R"({{"ranks": [{{"id": "r", "multiplier": {}}}],
+                "achSets": [{{"number-active": {}, "achievements": [{{"reward": {{"qty": 7}}}}]}}]}})",
+            multiplier, activeCount)))
+            << activeCount;
+        const auto& set = config.achSets_.at(0);
+        EXPECT_EQ(set.activeCount_, expectedActive) << activeCount;
+        EXPECT_EQ(set.achievements_.at(0).rewards_.at(0).qty_, expectedQty) << multiplier;
+    }
+}
+
 TEST(MissionsConfigTest, VersionsCompareByTheirParts) {
     const auto v = [](const char* text) { return *MissionsVersion::Parse(text); };
     EXPECT_LT(v("1.4"), v("1.4.0"));
@@ -119,6 +147,18 @@ TEST_F(MissionsTest, WithoutAPackagedDocumentTheEngineRunsEmptyAndNeverChecks) {
     EXPECT_FALSE(MissionsSystem::patchExpired());
 }
 
+TEST_F(MissionsTest, APackagedDocumentIsAlsoFoundWithoutItsExtension) {
+    const auto root = profile.Path() / "bare";
+    const std::string document = R"({"achSets": []})";
+    ASSERT_TRUE(WriteFile(root / "Game/bare", AsBytes(document)));
+    ASSERT_TRUE(WriteFile(root / "Game/v1", AsBytes(document)));
+    Resources::AddRoot(root);
+    EXPECT_EQ(MissionsSystem::LoadResourceJson("bare.json"), document);
+    EXPECT_FALSE(MissionsSystem::LoadResourceJson("absent.json"));
+    // A dot in a folder is no extension.
+    EXPECT_FALSE(MissionsSystem::LoadResourceJson("v1.2/missing"));
+}
+
 TEST_F(MissionsTest, TheShippedDocumentIsReadable) {
     Start();
     const Config& config = MissionsSystem::ActiveConfig();
@@ -130,9 +170,28 @@ TEST_F(MissionsTest, TheShippedDocumentIsReadable) {
     for (const auto& set : config.achSets_) {
         for (const auto& ach : set.achievements_) {
             EXPECT_FALSE(ach.title_.starts_with("t9n:")) << ach.id_;
-            for (const auto& condition : ach.conditions_)
+            for (const auto& condition : ach.conditions_) {
                 EXPECT_THAT(config.stats_,
                             testing::Contains(std::string(BaseStatName(condition.stat_))));
+                // Where several conditions must hold together, a plain or per-round stat starts
+                // over at every evaluation in which they don't, so progress could never build up
+                // over a run's batches of changes.
+                if (ach.conditions_.size() >= 2) {
+                    EXPECT_FALSE(
+                        IsPlainStat(condition.stat_) ||
+                        condition.stat_.ends_with(MissionsSystem::UserStat::PER_ROUND_SUFFIX))
+                        << ach.id_ << " " << condition.stat_;
+                }
+                // Counts of days have no baseline: in a set that starts over they would complete
+                // again at once.
+                if (set.recurs_ != MissionsSystem::Recurs::Never &&
+                    set.recurs_ != MissionsSystem::Recurs::Once) {
+                    EXPECT_TRUE(
+                        IsPlainStat(condition.stat_) ||
+                        condition.stat_.ends_with(MissionsSystem::UserStat::PER_ROUND_SUFFIX))
+                        << ach.id_ << " " << condition.stat_;
+                }
+            }
         }
     }
 }
