@@ -14,7 +14,7 @@ struct State {
 };
 
 const GameCenter_GPGSConfig::Section& Configured() {
-    return GameCenter_GPGSConfig::Instance().achievements;
+    return GameCenter_GPGSConfig::instance().achievements;
 }
 
 std::vector<State>& States() {

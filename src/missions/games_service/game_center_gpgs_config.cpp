@@ -23,7 +23,7 @@ GameCenter_GPGSConfig::Section ReadSection(const Json& document, const char* nam
 
 }  // namespace
 
-const GameCenter_GPGSConfig& GameCenter_GPGSConfig::Instance() {
+const GameCenter_GPGSConfig& GameCenter_GPGSConfig::instance() {
     static const GameCenter_GPGSConfig CONFIG(
         Resources::ReadText(Global::ResourceRoot() + "/config.json").value_or(""));
     return CONFIG;

@@ -27,7 +27,7 @@ public:
     };
 
     /// From the packaged "config.json".
-    static const GameCenter_GPGSConfig& Instance();
+    static const GameCenter_GPGSConfig& instance();
     /// Whatever is malformed is left out.
     explicit GameCenter_GPGSConfig(std::string_view text);
 

@@ -8,7 +8,7 @@ namespace kerfu {
 
 void Leaderboards::ReportScore(const std::string& leaderboardId, int64_t score, bool setAsDefault,
                                std::function<void(bool)> onComplete) {
-    const auto* board = GameCenter_GPGSConfig::Instance().leaderboards.Find(leaderboardId);
+    const auto* board = GameCenter_GPGSConfig::instance().leaderboards.Find(leaderboardId);
     if (!board) return;
     GamesService::Get().ReportScore(score, board->gpgsID, [onComplete](bool succeeded) {
         if (onComplete) onComplete(succeeded);
@@ -17,7 +17,7 @@ void Leaderboards::ReportScore(const std::string& leaderboardId, int64_t score, 
 }
 
 void Leaderboards::Show(const std::string& leaderboardId) {
-    const auto* board = GameCenter_GPGSConfig::Instance().leaderboards.Find(leaderboardId);
+    const auto* board = GameCenter_GPGSConfig::instance().leaderboards.Find(leaderboardId);
     if (!board) return;
     if (!GameCenter_GPGSManager::UserSignedIn()) return GamesService::Get().ShowDefaultBoard();
     GamesService::Get().ShowBoard(board->gpgsID, [](GamesService::DisplayStatus status) {
