@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "core/brasken_global.h"
 #include "core/game_manager.h"
 #include "core/save/game_data.h"
@@ -124,6 +127,28 @@ TEST_F(GamesServiceTest, UnknownIdsAndMalformedRecordsAreSkipped) {
 
 namespace kerfu {
 namespace {
+
+TEST_F(GamesServiceTest, OtherThreadsMaySubscribeToTheSignInWhileItIsAnnounced) {
+    constexpr int ANNOUNCEMENTS = 20'000;
+    int keptHeard = 0;
+    const Subscription kept =
+        GameCenter_GPGSManager::SignedInEvent.Subscribe([&](bool) { ++keptHeard; });
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> listeners;
+    for (int t = 0; t < 3; ++t) {
+        listeners.emplace_back([&] {
+            while (!stop) {
+                const Subscription passing =
+                    GameCenter_GPGSManager::SignedInEvent.Subscribe([](bool) {});
+            }
+        });
+    }
+    for (int i = 0; i < ANNOUNCEMENTS; ++i) GameCenter_GPGSManager::SignedInEvent.Raise(true);
+    stop = true;
+    for (auto& thread : listeners) thread.join();
+    // No subscription from another thread pushed the main thread's listener out of the list.
+    EXPECT_EQ(keptHeard, ANNOUNCEMENTS);
+}
 
 TEST_F(GamesServiceTest, TheDesktopStoreDataLooksUpItsRecords) {
     const auto& data = AchsLeaderboardsDataSet::instance();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,7 +14,8 @@ namespace kerfu {
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::shared_ptr<bool> subscribed) : subscribed(std::move(subscribed)) {}
+    explicit Subscription(std::shared_ptr<std::atomic<bool>> subscribed)
+        : subscribed(std::move(subscribed)) {}
     Subscription(Subscription&&) = default;
     Subscription& operator=(Subscription&& other) noexcept {
         Reset();
@@ -31,11 +35,14 @@ public:
     explicit operator bool() const { return subscribed && *subscribed; }
 
 private:
-    std::shared_ptr<bool> subscribed;
+    std::shared_ptr<std::atomic<bool>> subscribed;
 };
 
 /// Calls its listeners in the order they subscribed. While it is raised, listeners may subscribe
 /// (they are called from the next raise on), unsubscribe, and even destroy the event.
+///
+/// Subscribing and unsubscribing are safe from any thread: the list of listeners is replaced
+/// whole, so a raise goes through the list as it was when it began.
 ///
 /// Components subscribe through `Component::Listen` and `Component::ListenWhileEnabled`.
 template <class... Args>
@@ -43,38 +50,61 @@ class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
+    Event() = default;
+    /// A copy starts with the same listeners and goes on with a list of its own.
+    Event(const Event& other) : listeners(other.listeners.load()) {}
+    Event& operator=(const Event& other) {
+        listeners.store(other.listeners.load());
+        return *this;
+    }
+    ~Event() = default;
+
     Subscription Subscribe(Callback callback) {
-        std::erase_if(listeners, [](const auto& listener) { return !listener->subscribed; });
-        auto listener = std::make_shared<Listener>(Listener{std::move(callback)});
-        listeners.push_back(listener);
+        auto listener = std::make_shared<Listener>(std::move(callback));
+        std::shared_ptr<const List> current = listeners.load();
+        std::shared_ptr<const List> next;
+        do {
+            auto list = std::make_shared<List>();
+            if (current) {
+                std::ranges::copy_if(*current, std::back_inserter(*list),
+                                     [](const auto& kept) { return kept->subscribed.load(); });
+            }
+            list->push_back(listener);
+            next = std::move(list);
+        } while (!listeners.compare_exchange_weak(current, next));
         return Subscription({listener, &listener->subscribed});
     }
 
     void Raise(Args... args) const {
-        for (const auto snapshot = listeners; const auto& listener : snapshot) {
+        const std::shared_ptr<const List> snapshot = listeners.load();
+        if (!snapshot) return;
+        for (const auto& listener : *snapshot) {
             if (listener->subscribed) listener->callback(args...);
         }
     }
 
     bool HasListeners() const {
-        for (const auto& listener : listeners) {
-            if (listener->subscribed) return true;
-        }
-        return false;
+        const std::shared_ptr<const List> snapshot = listeners.load();
+        return snapshot && std::ranges::any_of(*snapshot, [](const auto& listener) {
+                   return listener->subscribed.load();
+               });
     }
 
     void Clear() {
-        for (const auto& listener : listeners) listener->subscribed = false;
-        listeners.clear();
+        const std::shared_ptr<const List> old = listeners.exchange(nullptr);
+        if (!old) return;
+        for (const auto& listener : *old) listener->subscribed = false;
     }
 
 private:
     struct Listener {
+        explicit Listener(Callback callback) : callback(std::move(callback)) {}
         Callback callback;
-        bool subscribed = true;
+        std::atomic<bool> subscribed = true;
     };
+    using List = std::vector<std::shared_ptr<Listener>>;
 
-    std::vector<std::shared_ptr<Listener>> listeners;
+    std::atomic<std::shared_ptr<const List>> listeners;
 };
 
 }  // namespace kerfu
