@@ -1,11 +1,15 @@
 #include <cstring>
 
 #include "core/save/game_data.h"
+#include "engine/assets/resources.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 #include "engine/base/time.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/scenes.h"
 #include "screens/frontend/eggs/reward_chest_manager.h"
 #include "support/cave_test.h"
+#include "ui/screens/egg_payment_popup.h"
 
 namespace kerfu {
 namespace {
@@ -53,8 +57,8 @@ TEST_F(EggsTest, AnEggHatchesWhileTheGameIsClosedAndPaysOnce) {
 }
 
 TEST_F(EggsTest, OnlyOneHatchesAtATimeAndAVideoRushesIt) {
-    Collect(1);
     Collect(0);
+    Collect(1);
     Enter();
     VisitNest();
     EXPECT_TRUE(Shows("RewardEggs/Slot1"));
@@ -63,6 +67,10 @@ TEST_F(EggsTest, OnlyOneHatchesAtATimeAndAVideoRushesIt) {
     EXPECT_FALSE(Shows("RewardEggs/Slot1"));
 
     Click("RewardEggs/Slot0");
+    // The offer pictures the egg of the tier that is rushed.
+    const Image& pictured =
+        *Scenes::FindAll<EggPaymentPopup>().at(0)->Object()->Require<Image>("Root/Egg");
+    EXPECT_EQ(pictured.GetSprite(), Resources::Load<Sprite>("Images/Icons/Egg0"));
     Click("Root/UseAd");
     RunFor(8);
     EXPECT_LE(Store().chests[0]->openDate, due - 1h);

@@ -1,8 +1,12 @@
 #include "screens/frontend/eggs/reward_egg_screen.h"
 
+#include <fmt/core.h>
+
 #include "core/game_manager.h"
 #include "core/remote/cloud_values.h"
 #include "core/save/game_data.h"
+#include "engine/assets/resources.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/fields.h"
 #include "gameplay/audio/audio_manager.h"
@@ -32,6 +36,10 @@ std::string RushOfferText(int tier) {
     const float hours = static_cast<float>(minutes.count() % (24 * 60)) / 60;
     return hours > 1 ? Translation::Format("cave.eggs.removehours", hours)
                      : Translation::Get("cave.eggs.removehour");
+}
+
+std::shared_ptr<Sprite> EggPicture(int tier) {
+    return Resources::Load<Sprite>(fmt::format("Images/Icons/Egg{}", tier));
 }
 
 }  // namespace
@@ -137,7 +145,9 @@ void RewardEggScreen::OnEggClicked(RewardEggObject& egg) {
 void RewardEggScreen::SkipHatchingPopup(RewardEggObject& egg) {
     speedUpEgg = egg.target;
     const int tier = speedUpEgg->tier;
-    skipHatchTimerDialog->Object()->Require<Label>("Root/UseAd/Text")->SetText(RushOfferText(tier));
+    SceneObject& dialog = *skipHatchTimerDialog->Object();
+    dialog.Require<Label>("Root/UseAd/Text")->SetText(RushOfferText(tier));
+    dialog.Require<Image>("Root/Egg")->SetSprite(EggPicture(tier));
     Analytics::RushEggPrompt(tier);
     Analytics::RewardAdOffer(RUSH_REASON, "");
     skipHatchTimerDialog->Show(Guarded(this, [this, tier](int answer) {
