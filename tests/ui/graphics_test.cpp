@@ -91,9 +91,17 @@ TEST_F(GraphicsTest, BarsPlaceTheirParts) {
     SceneObject* bar =
         Add(R"({"UIRect": {"size": [300, 40]}, "UICappedBar": {"cap2": "Cap", "fill": "Fill"},
         "children": [{"name": "Cap", "UIRect": {}}, {"name": "Fill", "UIRect": {}},
-                     {"name": "Progress", "UIProgressBar": {"reverse": true, "value": 0.3}}]})");
+                     {"name": "Progress", "UIProgressBar": {"reverse": true, "value": 0.3}},
+                     {"name": "Level", "Image": {}, "UIProgressBar": {"axis": 2, "value": 0.4,
+                        "useProgressGradient": true, "colorGradient": [[0, "black"], [1, "black"]]}},
+                     {"name": "Plain", "Image": {}, "UIProgressBar": {"value": 1.7,
+                        "colorGradient": [[0, "black"], [1, "black"]]}}]})");
     EXPECT_THAT(bar->Find<UIRect>("Fill")->Size(), IsAt(260, 40));
     EXPECT_THAT(bar->Find<UIRect>("Progress")->AnchorMin(), IsAt(0.7f, 0));
+    EXPECT_THAT(bar->Find<UIRect>("Level")->AnchorMax(), IsAt(1, 0.4f));
+    EXPECT_EQ(bar->Find<Graphic>("Level")->GetColor(), Color::Black());
+    EXPECT_EQ(bar->Find<UIProgressBar>("Plain")->Value(), 1);
+    EXPECT_EQ(bar->Find<Graphic>("Plain")->GetColor(), Color::White());
     bar->Get<UIRect>()->SetSizeDelta({40, 300});
     EXPECT_THAT(CenterOf(bar->Find("Cap")), IsAt(640, 490));
 }

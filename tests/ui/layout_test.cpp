@@ -50,7 +50,7 @@ TEST_F(LayoutTest, MarginsFollowTheSafeAreaAndTheBannerWithoutAddingUp) {
 TEST_F(LayoutTest, GridsAndCirclesPlaceTheirChildren) {
     SceneObject* grid = Add(R"({"UIRect": {"size": [320, 200]}, "DynamicGridLayoutGroup": {
         "constraint": "FixedColumnCount", "constraintCount": 3, "spacing": 10,
-        "expansion": {"forceExpandWidth": true, "forceExpandHeight": true}},
+        "forceExpandWidth": true, "forceExpandHeight": true},
         "children": [{}, {}, {}, {"IgnoreLayout": {}}, {}, {}, {}, {}]})");
     SceneObject* circle = Add(R"({"UIRect": {}, "RadialLayoutGroup": {"alignToDirection": true},
                                   "children": [{}, {"active": false}, {}, {}, {}]})");

@@ -12,8 +12,12 @@ namespace kerfu::playtest {
 
 // What a player's hands do. Positions are screen pixels from the bottom left.
 
+/// With the mouse, or with a finger of its own while other fingers touch the screen: the interface
+/// then follows the fingers and ignores the mouse.
 void Tap(Session& session, Vec2 point);
 void Drag(Session& session, Vec2 from, Vec2 to, float seconds);
+/// Puts a finger down, moves it there, or lifts it, from the next frame on.
+void HoldFinger(int finger, Vec2 point, bool down);
 void PressKey(Session& session, Key key);
 
 /// Taps what `FindClickable` finds, or fails.

@@ -39,11 +39,6 @@ void Preferences::Remove(std::string_view key) {
     unsaved |= Values().erase(std::string(key)) > 0;
 }
 
-void Preferences::RemoveAll() {
-    Values().clear();
-    unsaved = true;
-}
-
 int Preferences::GetInt(std::string_view key, int fallback) {
     const auto found = Values().find(key);
     return found != Values().end() && found->is_number_integer() ? found->get<int>() : fallback;

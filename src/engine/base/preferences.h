@@ -11,7 +11,6 @@ class Preferences {
 public:
     static bool Has(std::string_view key);
     static void Remove(std::string_view key);
-    static void RemoveAll();
 
     static int GetInt(std::string_view key, int fallback = 0);
     static void SetInt(std::string_view key, int value);

@@ -48,21 +48,11 @@ float DeltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     Vec3 speed(velocity, 0, 0);
     const Vec3 next = SmoothDamp({current, 0, 0}, {target, 0, 0}, speed, smoothTime, deltaTime);
     velocity = speed.x;
     return next.x;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime,
-                      deltaTime);
 }
 
 float PerlinNoise(float x, float y) {

@@ -61,12 +61,9 @@ float PingPong(float value, float length);
 
 /// The shortest turn between two angles in degrees, from -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// A critically damped spring that reaches `target` in about `smoothTime` without overshooting.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float deltaTime);
 
 /// Smooth noise from about 0 to 1, with one feature to a unit.
 float PerlinNoise(float x, float y);

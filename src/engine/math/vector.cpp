@@ -24,10 +24,6 @@ float Angle(const Vec3& from, const Vec3& to) {
     return std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to) + 0.0f) * RAD_TO_DEG;
 }
 
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
-}
-
 Vec3 Slerp(const Vec3& from, const Vec3& to, float t) {
     if (Normalized(from) == Vec3(0) || Normalized(to) == Vec3(0)) return Lerp(from, to, t);
     const Vec3 direction = Slerp(Quat(), FromToRotation(from, to), t) * Normalized(from);

@@ -47,7 +47,6 @@ glm::vec<N, float> MoveTowards(const glm::vec<N, float>& current, const glm::vec
 
 Vec3 ProjectOnPlane(const Vec3& vector, const Vec3& normal);
 float Angle(const Vec3& from, const Vec3& to);
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 /// Turns from one direction to the other while blending the lengths; `t` is clamped.
 Vec3 Slerp(const Vec3& from, const Vec3& to, float t);
 Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,

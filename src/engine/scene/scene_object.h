@@ -99,9 +99,6 @@ public:
     Vec3 TransformPoint(const Vec3& local) const { return MultiplyPoint(WorldMatrix(), local); }
     Vec3 InverseTransformPoint(const Vec3& world) const;
 
-    /// Changes whenever the world transform may have.
-    uint32_t TransformVersion() const { return transformVersion; }
-
     // Components. `T` may be a base class or an interface.
 
     /// On an active object the new component is created and enabled before this returns.

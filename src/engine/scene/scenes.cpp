@@ -6,7 +6,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/memory.h"
-#include "engine/base/time.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/object_builder.h"
 
@@ -24,7 +23,6 @@ std::vector<std::string> scenePaths;
 std::optional<PendingLoad> pending;
 SceneObject* currentRoot = nullptr;
 int currentIndex = -1;
-float loadTime = 0;
 
 void DestroyChildren(SceneObject& root) {
     // Hooks may make objects while their scene goes.
@@ -50,10 +48,6 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::string path) {
 
 int Scenes::CurrentIndex() {
     return currentIndex;
-}
-
-float Scenes::TimeSinceLoad() {
-    return Time::Now() - loadTime;
 }
 
 void Scenes::KeepAcrossLoads(SceneObject* object) {
@@ -119,7 +113,6 @@ void Scenes::ApplyPendingLoad() {
     DestroyChildren(CurrentRoot());
     delete std::exchange(currentRoot, load.root.release());
     currentIndex = load.index;
-    loadTime = Time::Now();
     currentRoot->SetActive(true);
     if (load.progress->unloadUnusedResources) Resources::UnloadUnused();
     ReturnFreeMemory();

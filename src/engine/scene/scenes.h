@@ -32,8 +32,6 @@ public:
     static std::shared_ptr<SceneLoad> Load(std::string path);
 
     static int CurrentIndex();
-    /// Scaled game time since the current scene came.
-    static float TimeSinceLoad();
 
     /// With the index, once the new scene's objects are created and enabled.
     static inline Event<int> onLoaded;

@@ -33,8 +33,9 @@ void UICappedBar::OnResized() {
 
 void UIProgressBar::Declare(Fields<UIProgressBar>& type) {
     type.Field("value", &UIProgressBar::value)
-        .Field("vertical", &UIProgressBar::vertical)
+        .Field("axis", &UIProgressBar::axis)
         .Field("reverse", &UIProgressBar::reverse)
+        .Field("useProgressGradient", &UIProgressBar::useProgressGradient)
         .Field("colorGradient", &UIProgressBar::colorGradient)
         .Method("SetValue", &UIProgressBar::SetValue);
 }
@@ -44,10 +45,11 @@ void UIProgressBar::SetValue(float amount) {
     UIRect& rect = Rectangle();
     Vec2 min = rect.AnchorMin();
     Vec2 max = rect.AnchorMax();
-    min[vertical] = reverse ? 1 - value : 0;
-    max[vertical] = reverse ? 1 : value;
+    const int along = axis == 0 ? 0 : 1;
+    min[along] = reverse ? 1 - value : 0;
+    max[along] = reverse ? 1 : value;
     rect.SetAnchors(min, max);
-    if (auto* image = Object()->Get<Graphic>(); image && colorGradient) {
+    if (auto* image = Object()->Get<Graphic>(); image && useProgressGradient && colorGradient) {
         image->SetColor(colorGradient->Evaluate(value));
     }
 }

@@ -34,10 +34,12 @@ public:
     void OnCreate() override { SetValue(value); }
     void OnFieldsAnimated() override { SetValue(value); }
 
-    bool vertical = false;
+    /// 0 along x, anything else along y.
+    int axis = 0;
     /// Fills from the far end.
     bool reverse = false;
-    /// Colours the graphic on its object by the value.
+    /// Colours the graphic on its object from `colorGradient` by the value.
+    bool useProgressGradient = false;
     std::optional<Gradient> colorGradient;
 
 private:

@@ -39,14 +39,17 @@ void GridExpansion::Expand(GridLayout& grid) const {
 
 void DynamicGridLayoutGroup::Declare(Fields<DynamicGridLayoutGroup>& type) {
     type.Extends<GridLayout>()
-        .Field("expansion", &DynamicGridLayoutGroup::expansion)
+        .Field("forceExpandWidth", &DynamicGridLayoutGroup::forceExpandWidth)
+        .Field("forceExpandHeight", &DynamicGridLayoutGroup::forceExpandHeight)
+        .Field("equilateralize", &DynamicGridLayoutGroup::equilateralize)
+        .Field("orientationConstraint", &DynamicGridLayoutGroup::orientationConstraint)
         .Field("autoResizeCells", &DynamicGridLayoutGroup::autoResizeCells)
         .Field("gridCount", &DynamicGridLayoutGroup::gridCount);
 }
 
 void DynamicGridLayoutGroup::Arrange() {
-    expansion.Expand(*this);
-    if (autoResizeCells && !expansion.equilateralize) cellSize = CellsFilling(*this, gridCount);
+    Expand(*this);
+    if (autoResizeCells && !equilateralize) cellSize = CellsFilling(*this, gridCount);
     GridLayout::Arrange();
 }
 

@@ -20,11 +20,10 @@ struct GridExpansion {
 };
 
 /// A grid whose cells follow its size.
-class DynamicGridLayoutGroup : public GridLayout {
+class DynamicGridLayoutGroup : public GridLayout, public GridExpansion {
 public:
     static void Declare(Fields<DynamicGridLayoutGroup>& type);
 
-    GridExpansion expansion;
     /// Sizes the cells for `gridCount` columns and rows, however many children there are.
     bool autoResizeCells = false;
     Vec2 gridCount{1};

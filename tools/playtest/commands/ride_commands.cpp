@@ -12,6 +12,7 @@
 #include "gameplay/glider/glider_controller.h"
 #include "gameplay/player/player_controller.h"
 #include "playtest/command.h"
+#include "playtest/gestures.h"
 #include "playtest/pilot.h"
 #include "world/brasken_world_section.h"
 
@@ -34,7 +35,7 @@ float hiddenFor = 0;
 void SetFinger(int finger, float across, bool& isDown, bool down) {
     if (std::exchange(isDown, down) == down) return;
     const Vec2 screen(Screen::Width(), Screen::Height());
-    Input::Feed(FingerEvent{finger, screen * Vec2(across, 0.5f), down});
+    HoldFinger(finger, screen * Vec2(across, 0.5f), down);
 }
 
 void SetFingers(Hold hold) {

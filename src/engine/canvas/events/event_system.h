@@ -32,7 +32,6 @@ public:
     SceneObject* Selected() const { return selected; }
     /// Null selects nothing.
     void SetSelected(SceneObject* object);
-    InputModule* ActiveModule() const { return activeModule; }
 
     void OnEnable() override;
     void OnUpdate() override;
