@@ -1,4 +1,5 @@
 #include "core/save/game_data.h"
+#include "engine/base/enum_names.h"
 #include "gameplay/pickups/coin_pickup.h"
 #include "gameplay/pickups/pickup_manager.h"
 #include "gameplay/pickups/reward_egg_pickup.h"
@@ -29,6 +30,23 @@ TEST_F(Pickups, ACoinTouchedByAllTheLimbsCountsOnce) {
     Frames(3);
     EXPECT_FALSE(coin->Object()->IsActive());
     EXPECT_EQ(GameData::coinsCollected, before + 2);
+}
+
+TEST_F(Pickups, ADeadDollTakesNothingItRollsInto) {
+    const int coins = GameData::GetTotalCoinCount();
+    const size_t eggs = RewardChestManager::Instance().chests.size();
+    player->KillPlayer(DeathType::KnockedOut);
+    Frames();
+    for (const PickupType type :
+         {PickupType::Coin, PickupType::PrizeEgg, PickupType::PowerShield}) {
+        const Pickup* pickup = Request(type, {});
+        RunFor(1.5f);
+        EXPECT_TRUE(pickup->Object()->IsActive()) << EnumName(type);
+    }
+    // The game-over screen banks the run's coins meanwhile, which leaves the balance as it was.
+    EXPECT_EQ(GameData::GetTotalCoinCount(), coins);
+    EXPECT_EQ(RewardChestManager::Instance().chests.size(), eggs);
+    EXPECT_FALSE(AbilityManager::IsAbilityActive(AbilityType::PowerShield));
 }
 
 TEST_F(Pickups, AMagnetDrawsCoinsInAndAPooledCoinForgetsIt) {

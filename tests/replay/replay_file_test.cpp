@@ -1,4 +1,5 @@
 #include "engine/base/binary_writer.h"
+#include "engine/base/crypto.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/math/random.h"
@@ -143,6 +144,45 @@ TEST_F(ReplayFileTest, SignedNonsenseIsRefusedOrReadConsistently) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(ReplayFileTest, ASignedFileWhoseCompressedBodyIsNonsenseIsRefusedWithoutAHugeBuffer) {
+    Log::SetLevel(LogLevel::Error);
+    const Bytes good = Signed(HandBuiltBody());
+    // The header: two u32, two u16, an f32, a u16 and the message "Oops" with its length.
+    constexpr int BODY_START = 4 + 2 + 2 + 4 + 4 + 2 + 1 + 4;
+    const int bodyEnd = static_cast<int>(good.size()) - 36;
+    const auto resigned = [](Bytes file) {
+        const Bytes mac =
+            HmacSha256(BaseReplay::GetCryptoKey(), ByteView(file).first(file.size() - 32));
+        std::ranges::copy(mac, file.end() - 32);
+        return file;
+    };
+    ASSERT_TRUE(Loads(resigned(good)));
+
+    // A frame that claims a gigabyte of content, and one that does not say how much it holds. A
+    // buffer of the claimed size would be caught by the sanitized build with a cap on allocations.
+    for (const uint64_t declared : {uint64_t{1} << 30, ~uint64_t{0}}) {
+        BinaryWriter frame;
+        frame.Write<uint32_t>(0xFD2FB528);
+        frame.Write<uint8_t>(declared == ~uint64_t{0} ? 0x00 : 0xE0);
+        if (declared != ~uint64_t{0}) frame.Write<uint64_t>(declared);
+        frame.Write<uint8_t>(0);
+        frame.WriteBytes(Bytes(8, 0x55));
+        Bytes file(good.begin(), good.begin() + BODY_START);
+        for (const uint8_t byte : frame.Take()) file.push_back(byte);
+        file.insert(file.end(), good.end() - 36, good.end());
+        EXPECT_FALSE(Loads(resigned(file))) << declared;
+    }
+
+    for (int round = 0; round < 1500; ++round) {
+        Bytes file = good;
+        for (int change = Random::Range(1, 4); change > 0; --change) {
+            file[Random::Range(BODY_START, bodyEnd)] = Random::Range(0, 256);
+        }
+        // Whatever it says, it is read or refused, and never brings the game down.
+        BraskenReplay().LoadDataFromMemory(resigned(file), false);
+    }
 }
 
 /// Notes what playback does with it.

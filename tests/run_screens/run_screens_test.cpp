@@ -22,6 +22,7 @@
 #include "platform/scripted_remote_settings.h"
 #include "replay/brasken_replay.h"
 #include "replay/brasken_replay_manager.h"
+#include "screens/run/game_over/game_over_screen.h"
 #include "screens/run/guides/how_to_play.h"
 #include "support/run_test.h"
 #include "ui/screens/game_screen_manager.h"
@@ -193,6 +194,30 @@ TEST_F(RunScreensTest, TheThirdLeaveAsksForARatingAndAfterItWasGivenTheTenthDoes
     Click(Main(), "Buttons/Restart");
     RunFor(0.5f);
     EXPECT_EQ(Preferences::GetInt("rounds"), 10);
+    EXPECT_FALSE(GameOver()->Require("DynamicDialog_Like")->IsActiveSelf());
+}
+
+TEST_F(RunScreensTest, TheRatingPromptsTimersEndWithItsScreen) {
+    RemoteSettings::Install<ScriptedRemoteSettings>(
+        ScriptedRemoteSettings::Values{{"popup_increments", "1"}});
+    AdConfiguration::HandleRemoteUpdate();
+    DieAt(12);
+    SceneObject* question = GameOver()->Require("DynamicDialog_Like");
+    Click(Main(), "Buttons/Restart");
+    RunFor(0.2f);
+    Click(question, "Dialog/Options/Option1");
+    RunFor(1);
+    // Agreed: the thank-you is due in 2.5 s, and the run scene goes before it.
+    Click(question, "Dialog/Options/Option1");
+    RunFor(0.5f);
+    ASSERT_EQ(Preferences::GetInt("rateus"), 1);
+    ASSERT_FALSE(question->IsActiveSelf());
+    const Handle<GameOverScreen> old = GameOver()->Require<GameOverScreen>();
+    const Handle<GameManager> oldRun = GameManager::instance;
+    Scenes::Load(GameManager::MAIN_SCENE);
+    ASSERT_TRUE(RunUntil([&] { return !oldRun && GameManager::instance; }));
+    EXPECT_EQ(old.Get(), nullptr);
+    RunFor(3);
     EXPECT_FALSE(GameOver()->Require("DynamicDialog_Like")->IsActiveSelf());
 }
 

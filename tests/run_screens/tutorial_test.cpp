@@ -44,6 +44,9 @@ TEST_F(TutorialTest, TheLessonPlaysItsHandsOverTheRecordedRunAndThenHandsTheDoll
     EXPECT_TRUE(TutorialController::bDoingTutorial);
     EXPECT_TRUE(Manager::PlayingReplay());
     EXPECT_TRUE(Overlay()->IsActive());
+    // A note the overlay doesn't have is passed over.
+    TutorialController::onEnableObject.Raise("NoSuchNote");
+    TutorialController::onDisableObject.Raise("NoSuchNote");
 
     std::string seen;
     const bool ended = RunUntil(

@@ -57,7 +57,9 @@ void Pickup::OnTriggerEnter(Collider& other) {
 
 void Pickup::OnCollected(const Collider& collector) {
     const Driver* doll = OwnerOrPilotOf(collector);
-    if (!doll || !doll->IsPlayer()) return;
+    // The run ends with the death: a body rolling on takes nothing, or the game-over screen's
+    // balance would grow behind the player's back and the replay would not match.
+    if (!doll || !doll->IsPlayer() || PlayerController::instance->dead) return;
 
     PlaySoundAt(soundEffect, Object());
     if (!doll->bGhost) Collect(collector);
