@@ -25,6 +25,9 @@ namespace {
 constexpr float MAX_RENDER_DISTANCE = 300;
 constexpr float MIN_RENDER_DISTANCE = 100;
 const Vec3 PICKUP_POS_OFFSET(2, 2, 0);
+// Canvas units kept free at the top for the distance, the buttons and the counters: a bubble's tip
+// goes no higher, so that the bubble, which stands about 80 units tall, stays below them.
+constexpr float TOP_BAND = 190;
 
 }  // namespace
 
@@ -86,9 +89,10 @@ bool PickupIconManager::Follow(const PickupTrackingInfo& tracker) const {
     const UIRect& canvas = *GameScreenManager::instance->coinBlinger->TargetCanvas();
     const Vec2 point = RectTransformExtension::WorldToCanvasPosition(
         canvas, *GameManager::instance->cameraController->myCamera, pickup + PICKUP_POS_OFFSET);
+    const Vec2 lowest = canvas.Area().Min();
+    const Vec2 highest = canvas.Area().Max() - Vec2(0, TOP_BAND);
     tracker.icon->SetActive(true);
-    tracker.icon->SetLocalPosition(
-        {glm::clamp(point, canvas.Area().Min(), canvas.Area().Max()), 0});
+    tracker.icon->SetLocalPosition({glm::clamp(point, lowest, glm::max(highest, lowest)), 0});
     return true;
 }
 
