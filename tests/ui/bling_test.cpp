@@ -1,3 +1,5 @@
+#include "engine/assets/resources.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
 #include "support/ui_test.h"
 #include "ui/bling/item_blinger.h"
@@ -35,6 +37,21 @@ TEST_F(BlingTest, EveryIconLandsOnTheCounterAlsoWhilePaused) {
         EXPECT_EQ(completions, 1);
     }
     EXPECT_THAT(blinger->Object()->Child(1)->Position(), IsAt(1280, 720));
+}
+
+TEST_F(BlingTest, ARewardChimesOnceHoweverManyIconsLand) {
+    SceneObject* audio = Add(R"({"template": "Audio/Effects"})");
+    const auto award = Resources::Require<SoundClip>("Sounds/AwardSmall");
+    for (const int amount : {2, 12}) {
+        for (SoundSource* source : audio->GetAllInChildren<SoundSource>()) source->clip = nullptr;
+        Bling(amount);
+        RunFor(3);
+        EXPECT_EQ(
+            std::ranges::count_if(audio->GetAllInChildren<SoundSource>(),
+                                  [&](const SoundSource* source) { return source->clip == award; }),
+            1)
+            << amount;
+    }
 }
 
 TEST_F(BlingTest, CompletesWhenIconsAreTakenFromTheAir) {

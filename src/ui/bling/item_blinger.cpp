@@ -111,9 +111,10 @@ void ItemBlinger::Land(int value) {
 void ItemBlinger::PlaySound() {
     auto* soundSource = Object()->Get<SoundSource>();
     if (!soundSource) return;
+    // Once a reward: the first icon to land chimes, small rewards with a lighter sound.
+    soundPlayed = true;
     if (currentReward < LARGE_REWARD) return AudioManager::Play(SoundType::PresentAwardSmall);
     soundSource->Play();
-    soundPlayed = true;
 }
 
 void ItemBlinger::OnUpdate() {

@@ -1,6 +1,7 @@
 #include "screens/run/hud/pickup_icon_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/game_manager.h"
 #include "core/pool/object_pool.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr float MAX_RENDER_DISTANCE = 300;
 constexpr float MIN_RENDER_DISTANCE = 100;
 const Vec3 PICKUP_POS_OFFSET(2, 2, 0);
+// Canvas units kept free at the top for the distance, the buttons and the counters: a bubble's tip
+// goes no higher, so that the bubble, which stands about 80 units tall, stays below them.
+constexpr float TOP_BAND = 190;
+// Canvas units between the tips of two bubbles that would otherwise cover each other.
+constexpr float BUBBLE_SPACING = 72;
 
 }  // namespace
 
@@ -66,6 +72,7 @@ void PickupIconManager::OnUpdate() {
     if (ScreenshotScreen::active) return;
 
     ReleaseTrackers([this](const PickupTrackingInfo& tracker) { return !Follow(tracker); });
+    SpreadOverlapping();
     std::erase_if(exitingTrackers, [this](const PickupTrackingInfo& tracker) {
         if (tracker.scaleOutProgression < 1) return false;
         Object()->Require<ObjectPool>()->ReleaseObject(tracker.icon);
@@ -86,10 +93,34 @@ bool PickupIconManager::Follow(const PickupTrackingInfo& tracker) const {
     const UIRect& canvas = *GameScreenManager::instance->coinBlinger->TargetCanvas();
     const Vec2 point = RectTransformExtension::WorldToCanvasPosition(
         canvas, *GameManager::instance->cameraController->myCamera, pickup + PICKUP_POS_OFFSET);
+    const Vec2 lowest = canvas.Area().Min();
+    const Vec2 highest = canvas.Area().Max() - Vec2(0, TOP_BAND);
     tracker.icon->SetActive(true);
-    tracker.icon->SetLocalPosition(
-        {glm::clamp(point, canvas.Area().Min(), canvas.Area().Max()), 0});
+    tracker.icon->SetLocalPosition({glm::clamp(point, lowest, glm::max(highest, lowest)), 0});
     return true;
+}
+
+void PickupIconManager::SpreadApart(std::vector<Vec2>& nearestFirst, float spacing) {
+    for (auto bubble = nearestFirst.begin(); bubble != nearestFirst.end(); ++bubble) {
+        for (auto other = nearestFirst.begin(); other != bubble; ++other) {
+            if (glm::abs(bubble->y - other->y) >= spacing) continue;
+            if (glm::abs(bubble->x - other->x) >= spacing) continue;
+            bubble->x = other->x + (bubble->x < other->x ? -spacing : spacing);
+        }
+    }
+}
+
+void PickupIconManager::SpreadOverlapping() const {
+    // The nearest pickup keeps its place, and the icons behind it stay readable.
+    std::vector<SceneObject*> icons;
+    std::vector<Vec2> places;
+    for (const PickupTrackingInfo& tracker : std::views::reverse(trackingInfo)) {
+        if (!tracker.icon->IsActiveSelf()) continue;
+        icons.push_back(tracker.icon);
+        places.emplace_back(tracker.icon->LocalPosition());
+    }
+    SpreadApart(places, BUBBLE_SPACING);
+    for (size_t i = 0; i < icons.size(); ++i) icons[i]->SetLocalPosition({places[i], 0});
 }
 
 void PickupIconManager::PickupTrackingInfo::ScaleOut() {

@@ -14,6 +14,10 @@ public:
     void TrackPickup(const Pickup* pickup);
     void StopTrackingPickup(const Pickup* pickup);
 
+    /// Moves each bubble, nearest pickup first, sideways off those before it that it would cover:
+    /// away from them, so that it lands at least `spacing` from their tips.
+    static void SpreadApart(std::vector<Vec2>& nearestFirst, float spacing);
+
 private:
     struct PickupTrackingInfo {
         void ScaleOut();
@@ -28,6 +32,7 @@ private:
     void OnDisable() override { trackingInfo.clear(); }
     /// False when the pickup needs its pointer no more.
     bool Follow(const PickupTrackingInfo& tracker) const;
+    void SpreadOverlapping() const;
     void ReleaseTrackers(const std::function<bool(const PickupTrackingInfo&)>& isDone);
 
     /// The farthest first.

@@ -59,7 +59,7 @@ Stereo MainTheme() {
         score.Drum(Cymbal(), 0.2f, -0.3f, bar, 1, "x...............");
         AddFill(score, bar + 7);
     }
-    return score.Master(0.5f, 0.12f, 32);
+    return score.Master(0.35f, 0.12f, 32);
 }
 
 /// Weightless. It opens on its best phrase, since a glide lasts only a few bars.
