@@ -27,11 +27,13 @@ enum class Anchor {
 /// The anchor in fractions of the rectangle.
 inline Rect AnchorSpan(Anchor anchor) {
     const int index = static_cast<int>(anchor);
-    const float step = static_cast<float>(index % 3) / 2;
+    const int column = index % 3;
+    const int row = index / 3;
+    const float step = static_cast<float>(column) / 2;
     if (anchor == Anchor::Fill) return {0, 0, 1, 1};
     if (anchor >= Anchor::FillLeft) return {step, 0, 0, 1};
     if (anchor >= Anchor::FillBottom) return {0, step, 1, 0};
-    return {step, static_cast<float>(index / 3) / 2, 0, 0};
+    return {step, static_cast<float>(row) / 2, 0, 0};
 }
 
 }  // namespace kerfu
