@@ -37,7 +37,8 @@ SoundClip::SoundClip(ByteView wavFile, const std::filesystem::path& origin) {
     }
     channels = wav.channels;
     sampleRate = wav.sampleRate;
-    duration = static_cast<float>(byteCount / wav.FrameSize()) / sampleRate;
+    const size_t frames = byteCount / wav.FrameSize();  // Whole frames only.
+    duration = static_cast<float>(frames) / sampleRate;
 }
 
 SoundClip::~SoundClip() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include <tiny_gltf.h>
@@ -80,7 +81,7 @@ Color32 ToDisplayColor(const Vec4& linear) {
         return table;
     }();
     const auto scaled = [](float channel, int max) {
-        return channel > 0 ? static_cast<int>(std::min(channel, 1.0f) * max + 0.5f) : 0;
+        return channel > 0 ? static_cast<int>(std::lround(std::min(channel, 1.0f) * max)) : 0;
     };
     return {TABLE[scaled(linear.r, STEPS)], TABLE[scaled(linear.g, STEPS)],
             TABLE[scaled(linear.b, STEPS)], static_cast<uint8_t>(scaled(linear.a, 255))};

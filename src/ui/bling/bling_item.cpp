@@ -24,7 +24,10 @@ void BlingItem::BlingToPoint(ItemBlinger* owner, const Vec3& startPos, const Vec
 
 void BlingItem::OnUpdate() {
     const float step = Time::UnscaledDelta() * blinger->speed;
-    if (burstComplete && (delay -= step) > 0) return;
+    if (burstComplete) {
+        delay -= step;
+        if (delay > 0) return;
+    }
     lerp += step;
 
     const auto& preset = blinger->blingPreset;
