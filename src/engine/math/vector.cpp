@@ -54,8 +54,8 @@ Quat FromEuler(const Vec3& degrees) {
 
 Vec3 ToEuler(const Quat& rotation) {
     const Mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = WrapDegrees(std::atan2(-forward.y, level));
     // Looking straight up or down, yaw and roll are the same turn: call it yaw.
