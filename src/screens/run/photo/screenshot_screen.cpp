@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -201,8 +202,9 @@ const std::string& ScreenshotScreen::GetFileDir() {
                 activity ? activity->Call<BridgeHandle>("getExternalCacheDir") : nullptr) {
             externalCacheDir = folder->Call<std::string>("getPath");
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The storage may be unmounted. Whoever wanted to write there reports it.
+        Log::Debug("no external cache folder: {}", error.what());
     }
     return externalCacheDir;
 }
