@@ -54,9 +54,10 @@ bool EachElement(const Json& object, const char* key, Read read) {
     return true;
 }
 
+// Every caller passes an element of a document that it holds, never a temporary.
 const Json& AsObject(const Json& element, const char* list) {
     if (!element.is_object()) throw Unreadable{fmt::format("an item of \"{}\" is no object", list)};
-    return element;
+    return element;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 template <class Enum>
@@ -130,8 +131,10 @@ template <class Whole>
 Whole Truncated(double number) {
     if (std::isnan(number)) return 0;
     constexpr auto LOWEST = static_cast<double>(std::numeric_limits<Whole>::lowest());
-    // The largest double below the type's maximum, which itself may not be a double.
-    constexpr auto HIGHEST = static_cast<double>(std::numeric_limits<Whole>::max() / 2 + 1) * 2;
+    // One past the type's maximum, a power of two, which a double holds exactly while the maximum
+    // itself may not be a double.
+    constexpr auto HIGHEST =
+        static_cast<double>(Whole{1} << (std::numeric_limits<Whole>::digits - 1)) * 2.0;
     if (number <= LOWEST) return std::numeric_limits<Whole>::lowest();
     if (number >= HIGHEST) return std::numeric_limits<Whole>::max();
     return static_cast<Whole>(number);
