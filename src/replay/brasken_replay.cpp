@@ -93,7 +93,7 @@ int BraskenReplay::GetNextPickup() {
 }
 
 void BraskenReplay::AfterRecordFrame() {
-    distance = std::max(distance, GameData::travelledDistance);
+    if (!bDistanceSettled) distance = std::max(distance, GameData::travelledDistance);
 }
 
 bool BraskenReplay::LoadHeader(BinaryReader& bin) {

@@ -49,6 +49,8 @@ public:
     std::string name = DefaultGhostName;
     /// Metres.
     float distance = 0;
+    /// Set once the run's distance has been counted: the doll may slide on, but the run is over.
+    bool bDistanceSettled = false;
     DeathType deathType = DeathType::None;
     std::string deathMsg;
     /// -1 while the doll lives.

@@ -76,6 +76,13 @@ void BraskenReplayManager::ChallengeThisReplayNext(ReplayPtr replay) {
     manager.ghost = std::move(replay);
 }
 
+void BraskenReplayManager::SettleRunDistance(float distance) {
+    BraskenReplay* recording = Instance().Recording();
+    if (!recording) return;
+    recording->distance = distance;
+    recording->bDistanceSettled = true;
+}
+
 void BraskenReplayManager::GetWorldBuilderSeed() {
     NotifyOnGameEnd();  // The last run's scene is gone, however it was left.
     if (TutorialController::bPendingTutorial) TutorialController::LoadTutorialReplay();

@@ -27,6 +27,8 @@ public:
     /// The one being recorded or watched; after a run, that run. Either may be null.
     static ReplayPtr CurrentReplay() { return Instance().current; }
     static ReplayPtr GhostReplay() { return Instance().ghost; }
+    /// The run being recorded ends at this distance, however far the doll still slides.
+    static void SettleRunDistance(float distance);
 
     // The choice for the next run. Each ends the present one first, so that all of it is kept.
     static void ViewThisReplayNext(ReplayPtr replay);

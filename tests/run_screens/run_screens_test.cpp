@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "core/game_manager.h"
 #include "core/global.h"
 #include "core/save/game_data.h"
@@ -258,6 +260,40 @@ TEST_F(RunScreensTest, RacingAgainAfterLosingBringsBackTheSameGhost) {
     Click(Main(), "Buttons/Challenge");
     waitForRace();
     EXPECT_EQ(BraskenReplayManager::GhostReplay(), first);
+}
+
+TEST_F(RunScreensTest, WatchingTheReplayShowsTheRunsOwnDistanceAndChangesNothing) {
+    auto& games = GamesService::Install<NotingGamesService>();
+    GameData::Current().travelledDistanceMax = 1;
+    GameManager::instance->bestDistanceAtStart = 1;
+    // A real run: the doll slides on after its death, and the distance counts on with it.
+    RunFor(6);
+    Throw(Position(), Vec3(0, -5, 25));
+    player->KillPlayer(DeathType::Lava);
+    ASSERT_TRUE(RunUntil([&] { return Main()->IsActiveSelf(); }));
+    const std::string last = Main()->Require<Label>("Distances/Scores/Last")->Text();
+    const std::string best = Main()->Require<Label>("Distances/Scores/Best")->Text();
+    ASSERT_EQ(best, fmt::format("Best: {} m", last));
+    const float stored = GameData::GetTravelledDistanceMax();
+    const float total = GameData::Current().travelledDistanceTotal;
+    const int balance = GameData::GetTotalCoinCount();
+    RunFor(3);  // The recording goes on while the player reads the panel.
+
+    Click(Main(), "Buttons/Replay");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return GameManager::instance && BraskenReplayManager::PlayingReplay() &&
+                   Current() == RunScreen::GameOverScreen && Main()->IsActiveSelf();
+        },
+        60));
+    EXPECT_EQ(Main()->Require<Label>("Distances/Scores/Last")->Text(), last);
+    EXPECT_EQ(Main()->Require<Label>("Distances/Scores/Best")->Text(), best);
+    EXPECT_FALSE(Main()->Require("Distances/BestDistanceReward")->IsActiveSelf());
+    EXPECT_EQ(GameData::GetTravelledDistanceMax(), stored);
+    EXPECT_EQ(GameData::Current().travelledDistanceTotal, total);
+    EXPECT_EQ(GameData::GetTotalCoinCount(), balance);
+    ASSERT_EQ(games.scores.size(), 2u);
+    EXPECT_EQ(games.scores[1], games.scores[0]);
 }
 
 TEST_F(RunScreensTest, AReplayPausedBeforePhotoModeIsStillPausedAfterIt) {

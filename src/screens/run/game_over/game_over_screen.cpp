@@ -142,8 +142,11 @@ void GameOverScreen::OnEnableMain() {
 
 void GameOverScreen::Setup() {
     const bool watched = BraskenReplayManager::PlayingReplay();
-    travelledDistanceLastRound = std::max(
-        GameData::travelledDistance, watched ? BraskenReplayManager::CurrentReplay()->distance : 0);
+    // A watched doll slides on as far as the recording went, past where its run was counted, so
+    // the replay's own distance is the one to show.
+    travelledDistanceLastRound =
+        watched ? BraskenReplayManager::CurrentReplay()->distance : GameData::travelledDistance;
+    BraskenReplayManager::SettleRunDistance(travelledDistanceLastRound);
     mainRoot->Require<Label>("Distances/Scores/Last")
         ->SetText(WholeMetres(travelledDistanceLastRound));
     Log::Debug("You did {} tumbles!", GameData::tumbleCount);
