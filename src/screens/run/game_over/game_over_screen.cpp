@@ -141,6 +141,8 @@ void GameOverScreen::OnEnableMain() {
 }
 
 void GameOverScreen::Setup() {
+    // The run is counted once, however often the panel comes up.
+    if (std::exchange(hasBeenEnabled, true)) return;
     const bool watched = BraskenReplayManager::PlayingReplay();
     // A watched doll slides on as far as the recording went, past where its run was counted, so
     // the replay's own distance is the one to show.
@@ -170,13 +172,17 @@ void GameOverScreen::Setup() {
 void GameOverScreen::ShowBestDistance() {
     const float before = GameManager::instance->bestDistanceAtStart;
     const float best = GameData::GetTravelledDistanceMax();
+    SceneObject* bestDistanceReward = mainRoot->Require("Distances/BestDistanceReward");
+    bestDistanceReward->SetActive(false);
+    mainRoot->Require("Distances/Scores")->SetActive(false);
     auto* bestDistanceText = mainRoot->Require<Label>("Distances/Scores/Best");
     bestDistanceText->SetText(Translation::Format("gameoverscreen.best", WholeMetres(best)));
     // A first run has nothing to beat.
     bestDistanceText->Object()->SetActive(before > 0);
-    if (before <= 0 || best <= before) return EnableScores();
+    if (before <= 0 || best <= before || std::exchange(bestDistanceAwarded, true)) {
+        return EnableScores();
+    }
 
-    SceneObject* bestDistanceReward = mainRoot->Require("Distances/BestDistanceReward");
     bestDistanceReward->SetActive(true);
     GameData::AddPresentCoins(BEST_DISTANCE_REWARD);
     GameData::Save();

@@ -124,7 +124,9 @@ private:
     /// Seconds of real time.
     float timeToEnableMain = 4;
     bool enableTimeSet = false;
+    bool hasBeenEnabled = false;
     bool scoreReported = false;
+    bool bestDistanceAwarded = false;
     /// Metres.
     float travelledDistanceLastRound = 0;
 
