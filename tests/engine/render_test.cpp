@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -89,6 +91,43 @@ TEST_F(RenderTest, InstancesWhatItSeesAndChoosesLevelsOfDetail) {
         RenderQuality::Current().lodBias = bias;
         EXPECT_EQ(Pixel(), color) << bias;
     }
+}
+
+TEST_F(RenderTest, DrawsOnlyThePartsOfALargeMeshInView) {
+    // Ground of 64 x 64 squares a metre below the camera, from 32 m behind it to 32 m ahead, its
+    // triangles in no order at all.
+    constexpr int SIDE = 64;
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (int x = 0; x < SIDE; ++x) {
+        for (int z = 0; z < SIDE; ++z) {
+            const Vec3 corner(x - SIDE / 2, -1, z - SIDE / 2);
+            triangles.push_back({corner, corner + Vec3(0, 0, 1), corner + Vec3(1, 0, 1)});
+            triangles.push_back({corner + Vec3(1, 0, 1), corner + Vec3(1, 0, 0), corner});
+        }
+    }
+    std::ranges::shuffle(triangles, std::mt19937(7));
+    auto ground = std::make_shared<Mesh>();
+    ground->subMeshes.emplace_back();
+    for (const auto& triangle : triangles) {
+        for (const Vec3& corner : triangle) {
+            ground->subMeshes[0].push_back(static_cast<uint32_t>(ground->positions.size()));
+            ground->positions.push_back(corner);
+        }
+    }
+    ground->RecalculateNormals();
+    ground->Changed();
+    Spawn(R"({"MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000",
+                                             "twoSided": true}}})")
+        ->Get<MeshRenderer>()
+        ->mesh = ground;
+
+    for (const int y : {0, 20, 28}) EXPECT_EQ(Pixel(SIZE / 2, y), RED) << y;
+    for (const int x : {0, SIZE - 1}) EXPECT_EQ(Pixel(x, 2), RED) << "the corners near the camera";
+    EXPECT_EQ(Pixel(SIZE / 2, 40), BLUE);
+    const int drawn = Graphics::LastStats().triangles;
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, std::ssize(triangles) * 2 / 3)
+        << "most of what is behind or beside is left out";
 }
 
 TEST_F(RenderTest, LightsShadowsAndFog) {

@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_source.h"
+#include "engine/render/gl/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/material.h"
@@ -10,26 +11,6 @@
 
 namespace kerfu::gl {
 namespace {
-
-/// The six planes around what a camera sees, facing inwards.
-class Frustum {
-public:
-    explicit Frustum(const Mat4& viewProjection) {
-        const Mat4 rows = glm::transpose(viewProjection);
-        for (int i = 0; i < 6; ++i) planes[i] = rows[3] + rows[i / 2] * (i % 2 ? 1.0f : -1.0f);
-    }
-
-    bool Touches(const Bounds& bounds) const {
-        const Vec4 center(bounds.Center(), 1);
-        const Vec3 extents = bounds.Extents();
-        return std::ranges::all_of(planes, [&](const Vec4& plane) {
-            return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0;
-        });
-    }
-
-private:
-    std::array<Vec4, 6> planes;
-};
 
 bool IsLostInFog(const Renderer& renderer, const Bounds& bounds, const Vec3& eye) {
     const RenderSettings& scene = RenderSettings::Current();
@@ -84,7 +65,9 @@ void CameraPass::Draw(const Camera& camera, const std::function<void()>& bindSur
     if (camera.clear != Camera::Clear::Sky || (sky && !sky->HasCube())) sky = nullptr;
     const Color background = camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, background.a);
-    const bool keepColor = camera.clear == Camera::Clear::Depth;
+    // The sky fills every pixel that nothing else covers, so clearing the colour under it would be
+    // wasted: that is a few milliseconds of a frame with smoothed edges on software GL.
+    const bool keepColor = camera.clear == Camera::Clear::Depth || sky;
     glClear(GL_DEPTH_BUFFER_BIT | (keepColor ? 0 : GL_COLOR_BUFFER_BIT));
     painter.Draw(queue.solid);
     if (sky) painter.DrawSky(*sky);

@@ -59,6 +59,7 @@ Painter::Painter() {
 
 void Painter::BeginPass(const PassState& state) {
     pass = state;
+    frustum = Frustum(pass.viewProjection);
     bound = {};
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
     glEnable(GL_SCISSOR_TEST);
@@ -104,7 +105,7 @@ void Painter::UploadTransforms(std::span<const DrawItem> items) {
 void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count) {
     UseMaterial(*item.material, nullptr, item.shadowed);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    const MeshBuffers::Range range = Bind(*item.mesh).subMeshes[item.subMesh];
+    const MeshBuffers& buffers = Bind(*item.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, transforms);
     constexpr GLsizei ROW_SIZE = sizeof(Vec4);
     for (GLuint row = 0; row < 3; ++row) {
@@ -113,9 +114,36 @@ void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei coun
         glVertexAttribPointer(MODEL_ROW + row, 4, GL_FLOAT, GL_FALSE, 3 * ROW_SIZE,
                               BufferOffset((first * 3 + row) * ROW_SIZE));
     }
+    const std::vector<MeshBuffers::Piece>& pieces = buffers.pieces[item.subMesh];
+    if (count == 1 && !pieces.empty()) {
+        DrawPiecesInView(item.transform, pieces);
+    } else {
+        DrawRange(buffers.subMeshes[item.subMesh], count);
+    }
+}
+
+void Painter::DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces) {
+    std::optional<MeshBuffers::Range> run;
+    const auto drawRun = [&] {
+        if (run) DrawRange(*run, 1);
+        run.reset();
+    };
+    for (const MeshBuffers::Piece& piece : pieces) {
+        if (!frustum.Touches(piece.bounds.Transformed(transform))) {
+            drawRun();
+        } else if (run) {
+            run->indexCount += piece.range.indexCount;
+        } else {
+            run = piece.range;
+        }
+    }
+    drawRun();
+}
+
+void Painter::DrawRange(const MeshBuffers::Range& range, GLsizei instances) {
     glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                            BufferOffset(range.byteOffset), count);
-    triangles += range.indexCount / 3 * count;
+                            BufferOffset(range.byteOffset), instances);
+    triangles += range.indexCount / 3 * instances;
     ++drawCalls;
 }
 

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/render/draw_queue.h"
+#include "engine/render/gl/frustum.h"
 #include "engine/render/gl/shader_program.h"
+#include "engine/render/gl/uploads.h"
 
 namespace kerfu::gl {
 
@@ -44,6 +46,9 @@ public:
 
 private:
     void DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count);
+    /// Of a single object, only the runs of pieces that the pass can see.
+    void DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces);
+    void DrawRange(const MeshBuffers::Range& range, GLsizei instances);
     void DrawBatches(const DrawItem& item);
     void UploadTransforms(std::span<const DrawItem> items);
     void Clip(const std::optional<Rect>& scissor, const Mat4& transform) const;
@@ -51,6 +56,7 @@ private:
     void SetBuiltIns(const ShaderProgram& program, const Material& material) const;
 
     PassState pass;
+    Frustum frustum{Mat4(1)};
     std::map<std::pair<std::string, unsigned>, ShaderProgram> programs;
     std::vector<glm::mat3x4> transformRows;
     Buffer transforms;

@@ -54,15 +54,69 @@ void UploadVertices(const Mesh& mesh) {
     }
 }
 
+/// Triangles a piece. Drawing a piece costs a call; software GL spends more than that on each
+/// few hundred triangles out of view.
+constexpr size_t PIECE_INDICES = 256 * 3;
+/// Smaller sub-meshes are drawn whole.
+constexpr size_t LEAST_CUT_INDICES = 8 * PIECE_INDICES;
+/// Metres: the side of the squares by which a cut sub-mesh's triangles are put in order.
+constexpr float CELL = 16;
+
+/// The triangles of a large sub-mesh in order of the squares that they stand on, across and then
+/// along the mesh, so that consecutive triangles lie close together. The order of opaque
+/// triangles does not change the picture, and the large meshes are opaque ground.
+Mesh::Indices InSquares(const Mesh& mesh, const Mesh::Indices& indices) {
+    const size_t count = indices.size() / 3;
+    std::vector<std::pair<glm::ivec2, uint32_t>> squares(count);
+    for (size_t t = 0; t < count; ++t) {
+        const Vec3 center =
+            (mesh.positions.at(indices[t * 3]) + mesh.positions.at(indices[t * 3 + 1]) +
+             mesh.positions.at(indices[t * 3 + 2])) /
+            3.0f;
+        squares[t] = {glm::ivec2(glm::floor(Vec2(center.z, center.x) / CELL)),
+                      static_cast<uint32_t>(t)};
+    }
+    std::ranges::stable_sort(squares, [](const auto& a, const auto& b) {
+        return std::pair(a.first.x, a.first.y) < std::pair(b.first.x, b.first.y);
+    });
+    Mesh::Indices ordered;
+    ordered.reserve(indices.size());
+    for (const auto& [square, t] : squares) {
+        ordered.insert(ordered.end(), indices.begin() + t * 3, indices.begin() + t * 3 + 3);
+    }
+    return ordered;
+}
+
+std::vector<MeshBuffers::Piece> CutIntoPieces(const Mesh& mesh, const Mesh::Indices& indices,
+                                              GLsizeiptr byteOffset) {
+    std::vector<MeshBuffers::Piece> pieces;
+    for (size_t first = 0; first < indices.size(); first += PIECE_INDICES) {
+        const size_t count = std::min(PIECE_INDICES, indices.size() - first);
+        MeshBuffers::Piece& piece = pieces.emplace_back();
+        piece.range = {byteOffset + static_cast<GLsizeiptr>(first * sizeof(uint32_t)),
+                       static_cast<GLsizei>(count)};
+        for (size_t i = first; i < first + count; ++i) {
+            piece.bounds.Include(mesh.positions.at(indices[i]));
+        }
+    }
+    return pieces;
+}
+
 void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
     const auto total = static_cast<GLsizeiptr>(mesh.IndexCount() * sizeof(uint32_t));
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, total, nullptr, GL_STATIC_DRAW);
     buffers.subMeshes.clear();
+    buffers.pieces.clear();
     GLsizeiptr offset = 0;
-    for (const Mesh::Indices& indices : mesh.subMeshes) {
+    for (const Mesh::Indices& whole : mesh.subMeshes) {
+        const bool cut = whole.size() >= LEAST_CUT_INDICES && !mesh.positions.empty();
+        const Mesh::Indices ordered = cut ? InSquares(mesh, whole) : Mesh::Indices();
+        const Mesh::Indices& indices = cut ? ordered : whole;
         const GLsizeiptr size = std::ssize(std::as_bytes(std::span(indices)));
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, size, indices.data());
         buffers.subMeshes.push_back({offset, static_cast<GLsizei>(indices.size())});
+        buffers.pieces.push_back(cut ? CutIntoPieces(mesh, indices, offset)
+                                     : std::vector<MeshBuffers::Piece>());
         offset += size;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gpu_copy.h"
 
@@ -19,11 +20,19 @@ struct MeshBuffers : GpuCopy::Data {
         GLsizeiptr byteOffset;
         GLsizei indexCount;
     };
+    /// A run of a large sub-mesh's triangles, and the box around them: where a big mesh is only
+    /// partly in view, as the ground of the track always is, only the pieces in view are drawn.
+    struct Piece {
+        Range range;
+        Bounds bounds;
+    };
 
     VertexArray array;
     Buffer vertices;
     Buffer indices;
     std::vector<Range> subMeshes;
+    /// For each sub-mesh, its pieces in order; none for a sub-mesh small enough to draw whole.
+    std::vector<std::vector<Piece>> pieces;
 };
 
 template <class Data>
