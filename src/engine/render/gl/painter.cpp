@@ -116,20 +116,29 @@ void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei coun
     }
     const std::vector<MeshBuffers::Piece>& pieces = buffers.pieces[item.subMesh];
     if (count == 1 && !pieces.empty()) {
-        DrawPiecesInView(item.transform, pieces);
+        DrawPiecesInView(item.transform, pieces, *item.material);
     } else {
         DrawRange(buffers.subMeshes[item.subMesh], count);
     }
 }
 
-void Painter::DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces) {
+void Painter::DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces,
+                               const Material& material) {
+    const RenderSettings& scene = RenderSettings::Current();
+    const bool fogged = pass.depthTest && scene.fog && material.fog;
+    const auto seen = [&](const Bounds& bounds) {
+        const Vec3& eye = pass.cameraPosition;
+        return frustum.Touches(bounds) &&
+               !(fogged &&
+                 glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) > scene.fogEnd);
+    };
     std::optional<MeshBuffers::Range> run;
     const auto drawRun = [&] {
         if (run) DrawRange(*run, 1);
         run.reset();
     };
     for (const MeshBuffers::Piece& piece : pieces) {
-        if (!frustum.Touches(piece.bounds.Transformed(transform))) {
+        if (!seen(piece.bounds.Transformed(transform))) {
             drawRun();
         } else if (run) {
             run->indexCount += piece.range.indexCount;

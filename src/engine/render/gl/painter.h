@@ -47,7 +47,8 @@ public:
 private:
     void DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count);
     /// Of a single object, only the runs of pieces that the pass can see.
-    void DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces);
+    void DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces,
+                          const Material& material);
     void DrawRange(const MeshBuffers::Range& range, GLsizei instances);
     void DrawBatches(const DrawItem& item);
     void UploadTransforms(std::span<const DrawItem> items);
