@@ -1,7 +1,10 @@
 #include "engine/render/camera.h"
 
 #include "core/util/marlok_math.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "gameplay/camera/camera_controller.h"
+#include "gameplay/camera/sight_clearer.h"
 #include "gameplay/glider/glider_controller.h"
 #include "support/run_test.h"
 #include "world/brasken_world_section.h"
@@ -121,6 +124,38 @@ TEST_F(RunCamera, TheViewTiltsNearTheGroundAtALimitedPace) {
             EXPECT_NEAR(pitch(), 0, 0.1f);
         }
     }
+}
+
+// A boulder between the camera and the doll is left alone while the doll lives; once it is dead,
+// the boulder fades to see-through while it stays in the way, and is solid again, with its own
+// material, once it has moved on.
+TEST_F(RunCamera, ADeadDollIsSeenThroughWhatStandsInTheWay) {
+    SceneObject& eye = *CameraController::instance->myCamera->Object();
+    const SightClearer& clearer = *eye.Require<SightClearer>();
+    SceneObject* boulder = Spawn(R"({"layer": "Obstacle", "SphereCollider": {"radius": 1.5},
+        "children": [{"name": "Model", "MeshRenderer": {"mesh": "Models/Boulder",
+                                                         "material": "Materials/Shiny"}}]})");
+    Renderer* model = boulder->Require<Renderer>("Model");
+    const std::shared_ptr<Material> own = model->SharedMaterial();
+    const auto inTheWay = [&] {
+        boulder->SetPosition(Lerp(eye.Position(), Position(), 0.4f));
+        Frames();
+    };
+    for (int frame = 0; frame < 30; ++frame) inTheWay();
+    EXPECT_FALSE(clearer.Clears(model));
+    EXPECT_EQ(model->SharedMaterial(), own);
+
+    player->KillPlayer(DeathType::KnockedOut);
+    for (int frame = 0; frame < 60; ++frame) inTheWay();
+    ASSERT_TRUE(clearer.Clears(model));
+    const Material& seen = *model->SharedMaterial();
+    EXPECT_EQ(seen.blend, Material::Blend::Alpha);
+    EXPECT_NEAR(seen.GetColor(Material::MAIN_COLOR).a, clearer.clearedAlpha, 1e-3f);
+
+    boulder->SetPosition(eye.Position() + eye.Right() * 40.0f);
+    Frames(60);
+    EXPECT_FALSE(clearer.Clears(model));
+    EXPECT_EQ(model->SharedMaterial(), own);
 }
 
 class CameraAfterDeath : public RunTest, public testing::WithParamInterface<DeathType> {};

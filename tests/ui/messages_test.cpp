@@ -1,3 +1,9 @@
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "engine/assets/data_values.h"
+#include "engine/canvas/box.h"
 #include "engine/canvas/image.h"
 #include "support/ui_test.h"
 #include "ui/messages/dynamic_dialog.h"
@@ -102,6 +108,42 @@ TEST_F(MessagesTest, TheDynamicDialogCountsItsOptionsFromZero) {
     RunFor(0.5f);
     EXPECT_EQ(log, "second close 1 abort close ");
     EXPECT_EQ(PopupDialog::numberOfActivePopups, 0);
+}
+
+// Offers list their "no" before their "yes"; the green, main button must be the "yes", in both
+// kinds of dialog, and no other choice may look like it.
+TEST_F(MessagesTest, TheGreenChoiceOfAnOfferAccepts) {
+    struct Case {
+        const char* dialog;
+        std::vector<std::string> choices;
+    };
+    const Color green = PaletteColor("grass");
+    for (const Case& test :
+         {Case{"UI/NotificationPopup", {"Dialog/Button0", "Dialog/Button1", "Dialog/Button2"}},
+          Case{"UI/Dialog", {"Dialog/Options/Option0", "Dialog/Options/Option1"}}}) {
+        SCOPED_TRACE(test.dialog);
+        log.clear();
+        SceneObject* object = Add(fmt::format(R"({{"template": "{}"}})", test.dialog));
+        std::optional<DynamicDialog> dynamic;
+        if (auto* popup = object->Get<NotificationPopup>()) {
+            popup->Show(TwoButtons());
+        } else {
+            dynamic.emplace(object);
+            dynamic->Show(TwoButtons());
+        }
+        RunFor(0.5f);
+        std::vector<SceneObject*> greens;
+        for (const std::string& path : test.choices) {
+            SceneObject* choice = object->Find(path);
+            if (choice->IsActive() && choice->Get<Box>()->GetColor() == green) {
+                greens.push_back(choice);
+            }
+        }
+        ASSERT_EQ(greens.size(), 1u);
+        Click(greens[0]);
+        RunFor(0.5f);
+        EXPECT_EQ(log, "second close ");
+    }
 }
 
 TEST_F(MessagesTest, APackagedAddressCannotLeaveTheResources) {
