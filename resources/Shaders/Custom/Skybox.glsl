@@ -1,35 +1,19 @@
-// One face of the sky's cube, far away in every direction. The painter draws the six in turn.
+// One triangle over the whole picture, at the far plane.
 
-VARYING vec2 vUv;
+VARYING vec3 vDirection;
 
 #ifdef VERTEX
-uniform int uFace;
-
-// Where a face's corner lies, by the usual layout of cube faces: s and t run from 0 to 1 across
-// the face, t from its top row down.
-vec3 FaceDirection(vec2 st) {
-    vec2 c = st * 2.0 - 1.0;
-    if (uFace == 0) return vec3(1.0, -c.y, -c.x);
-    if (uFace == 1) return vec3(-1.0, -c.y, c.x);
-    if (uFace == 2) return vec3(c.x, 1.0, c.y);
-    if (uFace == 3) return vec3(c.x, -1.0, -c.y);
-    if (uFace == 4) return vec3(c.x, -c.y, 1.0);
-    return vec3(-c.x, -c.y, -1.0);
-}
+uniform mat4 uClipToWorld;
 
 void main() {
-    // Two triangles over the square's corners.
-    const int CORNERS[6] = int[6](0, 1, 2, 2, 1, 3);
-    int corner = CORNERS[gl_VertexID];
-    vec2 st = vec2(corner & 1, corner >> 1);
-    vUv = vec2(st.x, 1.0 - st.y);
-    // A direction moves with the view's turning but not with the camera.
-    gl_Position = (uViewProjection * vec4(FaceDirection(st), 0.0)).xyww;
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vDirection = (uClipToWorld * vec4(corner, 0.0, 1.0)).xyz;
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 #else
-uniform sampler2D _Tex;
+uniform samplerCube _Tex;
 
 void main() {
-    fragColor = vec4(texture(_Tex, vUv).rgb, 1.0);
+    fragColor = vec4(texture(_Tex, vDirection).rgb, 1.0);
 }
 #endif

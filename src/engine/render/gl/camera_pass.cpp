@@ -36,6 +36,7 @@ PassState StateFor(const Camera& camera, std::span<Light* const> lights) {
     const Mat4 view = camera.ViewMatrix();
     const Mat4 projection = camera.ProjectionMatrix();
     PassState state{.viewProjection = projection * view,
+                    .clipToWorld = glm::inverse(projection * Mat4(Mat3(view))),
                     .viewport = {pixels.x, pixels.y, pixels.width, pixels.height},
                     .cameraPosition = camera.Object()->Position()};
     for (size_t i = 0; i < lights.size(); ++i) {

@@ -29,7 +29,9 @@ void BindSampler(const ShaderProgram::Uniform& sampler, const Material& material
                  Texture* mainTexture) {
     const auto slot = material.textures.find(sampler.name);
     const bool isSet = slot != material.textures.end();
-    if (mainTexture && sampler.name == Material::MAIN_TEXTURE) {
+    if (sampler.type == GL_SAMPLER_CUBE) {
+        if (isSet && slot->second.cube) Bind(*slot->second.cube);
+    } else if (mainTexture && sampler.name == Material::MAIN_TEXTURE) {
         Bind(*mainTexture);
     } else {
         Bind(isSet && slot->second.texture ? *slot->second.texture : *Texture::White());
@@ -42,7 +44,7 @@ void SetProperties(const ShaderProgram& program, const Material& material, Textu
                    GLint firstTextureUnit) {
     GLint unit = firstTextureUnit;
     for (const ShaderProgram::Uniform& property : program.Properties()) {
-        if (property.type == GL_SAMPLER_2D) {
+        if (property.type == GL_SAMPLER_2D || property.type == GL_SAMPLER_CUBE) {
             glActiveTexture(GL_TEXTURE0 + unit);
             BindSampler(property, material, mainTexture);
             glUniform1i(property.location, unit++);

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/base/time.h"
-#include "engine/render/cube_texture.h"
 #include "engine/render/gl/material_binding.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/material.h"
@@ -87,25 +86,13 @@ void Painter::Draw(std::span<const DrawItem> items) {
 }
 
 void Painter::DrawSky(const Material& material) {
-    const auto slot = std::ranges::find_if(
-        material.textures, [](const auto& named) { return bool(named.second.cube); });
-    if (slot == material.textures.end()) return;
-    const ShaderProgram& program = UseMaterial(material, nullptr, false);
+    UseMaterial(material, nullptr, false);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     bound = {};
     glBindVertexArray(emptyArray);
-    // A face at a time, each a picture of its own: software GL samples a plain picture at about
-    // half the cost of a cube, whose lookups may cross from face to face.
-    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT + 1);
-    glUniform1i(program.Location(slot->first), SHADOW_UNIT + 1);
-    for (int face = 0; face < CubeTexture::FACE_COUNT; ++face) {
-        Bind(*slot->second.cube, face);
-        glUniform1i(program.Location("uFace"), face);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-        triangles += 2;
-        ++drawCalls;
-    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
 }
 
 void Painter::UploadTransforms(std::span<const DrawItem> items) {
@@ -210,10 +197,9 @@ void Painter::Clip(const std::optional<Rect>& scissor, const Mat4& transform) co
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
 }
 
-const ShaderProgram& Painter::UseMaterial(const Material& material, Texture* mainTexture,
-                                          bool shadowed) {
+void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool shadowed) {
     const BoundMaterial wanted{&material, mainTexture, shadowed};
-    if (bound == wanted) return *bound.program;
+    if (bound == wanted) return;
     bound = wanted;
     const auto slot = material.textures.find(Material::MAIN_TEXTURE);
     const bool textured = mainTexture || (slot != material.textures.end() && slot->second.texture);
@@ -225,14 +211,13 @@ const ShaderProgram& Painter::UseMaterial(const Material& material, Texture* mai
     SetBuiltIns(program, material);
     SetProperties(program, material, mainTexture, SHADOW_UNIT + 1);
     SetBlendingAndCulling(material);
-    bound.program = &program;
-    return program;
 }
 
 void Painter::SetBuiltIns(const ShaderProgram& program, const Material& material) const {
     const RenderSettings& scene = RenderSettings::Current();
     const auto at = [&](std::string_view name) { return program.Location(name); };
     glUniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, &pass.viewProjection[0].x);
+    glUniformMatrix4fv(at("uClipToWorld"), 1, GL_FALSE, &pass.clipToWorld[0].x);
     glUniform3fv(at("uCameraPosition"), 1, &pass.cameraPosition.x);
     glUniform1f(at("uTime"), std::fmod(Time::Now(), TIME_PERIOD));
 

@@ -15,6 +15,8 @@ struct PassState {
     static constexpr int MAX_LIGHTS = 4;
 
     Mat4 viewProjection{1};
+    /// From clip space to a direction in the world, for the sky.
+    Mat4 clipToWorld{1};
     /// x, y, width and height in pixels of the bound framebuffer.
     glm::ivec4 viewport{0};
     Vec3 cameraPosition{0};
@@ -51,7 +53,7 @@ private:
     void DrawBatches(const DrawItem& item);
     void UploadTransforms(std::span<const DrawItem> items);
     void Clip(const std::optional<Rect>& scissor, const Mat4& transform) const;
-    const ShaderProgram& UseMaterial(const Material& material, Texture* mainTexture, bool shadowed);
+    void UseMaterial(const Material& material, Texture* mainTexture, bool shadowed);
     void SetBuiltIns(const ShaderProgram& program, const Material& material) const;
 
     PassState pass;
@@ -68,12 +70,8 @@ private:
         const Material* material = nullptr;
         const Texture* mainTexture = nullptr;
         bool shadowed = false;
-        const ShaderProgram* program = nullptr;
 
-        bool operator==(const BoundMaterial& other) const {
-            return material == other.material && mainTexture == other.mainTexture &&
-                   shadowed == other.shadowed;
-        }
+        bool operator==(const BoundMaterial&) const = default;
     } bound;
 };
 

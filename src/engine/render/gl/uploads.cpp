@@ -1,7 +1,6 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/base/memory.h"
 #include "engine/render/cube_texture.h"
@@ -122,17 +121,16 @@ void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
     }
 }
 
-/// Three bytes a pixel: the sky has no use for alpha.
-std::vector<uint8_t> Rgb(const Texture& face) {
+/// The device wants a cube's faces top row first.
+std::vector<uint8_t> TopDownRgb(const Texture& face) {
     std::vector<uint8_t> rgb(static_cast<size_t>(face.width) * face.height * 3);
     uint8_t* out = rgb.data();
-    for (size_t i = 0; i < face.pixels.size(); i += 4) out = std::copy_n(&face.pixels[i], 3, out);
+    for (int y = face.height - 1; y >= 0; --y) {
+        const uint8_t* in = &face.pixels[static_cast<size_t>(y) * face.width * 4];
+        for (int x = 0; x < face.width; ++x, in += 4) out = std::copy_n(in, 3, out);
+    }
     return rgb;
 }
-
-struct CubeData : GpuCopy::Data {
-    std::array<TextureObject, CubeTexture::FACE_COUNT> faces;
-};
 
 }  // namespace
 
@@ -175,21 +173,19 @@ void Bind(Texture& texture) {
                 texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-void Bind(CubeTexture& cube, int face) {
-    CubeData& data = DataOf<CubeData>(cube.gpu);
-    if (cube.gpu.stale) {
-        cube.gpu.stale = false;
-        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-            const std::shared_ptr<Texture> picture = std::move(cube.faces[i]);
-            if (!picture) continue;
-            glBindTexture(GL_TEXTURE_2D, data.faces[i]);
-            glTexImage2D(GL_TEXTURE_2D, 0, cube.compact ? GL_RGB565 : GL_RGB8, picture->width,
-                         picture->height, 0, GL_RGB, GL_UNSIGNED_BYTE, Rgb(*picture).data());
-            SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
-        }
-        ReturnFreeMemory();
+void Bind(CubeTexture& cube) {
+    glBindTexture(GL_TEXTURE_CUBE_MAP, DataOf<TextureData>(cube.gpu).texture);
+    if (!cube.gpu.stale) return;
+    cube.gpu.stale = false;
+    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+        const std::shared_ptr<Texture> face = std::move(cube.faces[i]);
+        if (!face) continue;
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, cube.compact ? GL_RGB565 : GL_RGB8,
+                     face->width, face->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     TopDownRgb(*face).data());
     }
-    glBindTexture(GL_TEXTURE_2D, data.faces.at(face));
+    ReturnFreeMemory();
+    SetSampling(GL_TEXTURE_CUBE_MAP, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace kerfu::gl

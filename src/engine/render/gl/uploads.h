@@ -44,8 +44,7 @@ Data& DataOf(GpuCopy& copy) {
 // Each binds the asset, uploading it first when it is new or has changed.
 const MeshBuffers& Bind(Mesh& mesh);
 void Bind(Texture& texture);
-/// One of the six faces, as a picture of its own.
-void Bind(CubeTexture& cube, int face);
+void Bind(CubeTexture& cube);
 
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap);
 
