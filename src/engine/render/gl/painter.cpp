@@ -102,8 +102,14 @@ void Painter::UploadTransforms(std::span<const DrawItem> items) {
     Stream(GL_ARRAY_BUFFER, transformRows);
 }
 
+bool ShadowReach::MayFallOn(const Bounds& worldBounds) const {
+    if (covered.IsEmpty()) return false;
+    const Bounds seen = worldBounds.Transformed(toLight);
+    return glm::all(glm::lessThan(seen.min, covered.max)) &&
+           glm::all(glm::greaterThan(seen.max, covered.min));
+}
+
 void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count) {
-    UseMaterial(*item.material, nullptr, item.shadowed);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     const MeshBuffers& buffers = Bind(*item.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, transforms);
@@ -116,16 +122,16 @@ void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei coun
     }
     const std::vector<MeshBuffers::Piece>& pieces = buffers.pieces[item.subMesh];
     if (count == 1 && !pieces.empty()) {
-        DrawPiecesInView(item.transform, pieces, *item.material);
+        DrawPiecesInView(item, pieces);
     } else {
+        UseMaterial(*item.material, nullptr, item.shadowed);
         DrawRange(buffers.subMeshes[item.subMesh], count);
     }
 }
 
-void Painter::DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces,
-                               const Material& material) {
+void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers::Piece> pieces) {
     const RenderSettings& scene = RenderSettings::Current();
-    const bool fogged = pass.depthTest && scene.fog && material.fog;
+    const bool fogged = pass.depthTest && scene.fog && item.material->fog;
     const auto seen = [&](const Bounds& bounds) {
         const Vec3& eye = pass.cameraPosition;
         return frustum.Touches(bounds) &&
@@ -133,17 +139,26 @@ void Painter::DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffer
                  glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) > scene.fogEnd);
     };
     std::optional<MeshBuffers::Range> run;
+    bool runShadowed = false;
     const auto drawRun = [&] {
-        if (run) DrawRange(*run, 1);
+        if (!run) return;
+        UseMaterial(*item.material, nullptr, runShadowed);
+        DrawRange(*run, 1);
         run.reset();
     };
     for (const MeshBuffers::Piece& piece : pieces) {
-        if (!seen(piece.bounds.Transformed(transform))) {
+        const Bounds bounds = piece.bounds.Transformed(item.transform);
+        if (!seen(bounds)) {
             drawRun();
-        } else if (run) {
+            continue;
+        }
+        const bool shadowed = item.shadowed && pass.shadowReach.MayFallOn(bounds);
+        if (run && shadowed == runShadowed) {
             run->indexCount += piece.range.indexCount;
         } else {
+            drawRun();
             run = piece.range;
+            runShadowed = shadowed;
         }
     }
     drawRun();

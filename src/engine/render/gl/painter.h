@@ -10,6 +10,17 @@
 
 namespace kerfu::gl {
 
+/// Where a pass's shadow map has casters: what lies outside their reach need not look for a
+/// shadow.
+struct ShadowReach {
+    Mat4 toLight{1};
+    /// In the light's space, from the casters to as far as their shadows may fall; empty while
+    /// nothing casts.
+    Bounds covered;
+
+    bool MayFallOn(const Bounds& worldBounds) const;
+};
+
 /// What all draws of one pass share: the built-in uniforms of Shaders/Common.glsl.
 struct PassState {
     static constexpr int MAX_LIGHTS = 4;
@@ -25,6 +36,7 @@ struct PassState {
     std::array<Vec3, MAX_LIGHTS> lightColors{};
     Mat4 shadowMatrix{1};
     Vec3 shadowTint{1};
+    ShadowReach shadowReach;
 };
 
 /// Turns draw items into calls of the graphics device.
@@ -46,9 +58,9 @@ public:
 
 private:
     void DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count);
-    /// Of a single object, only the runs of pieces that the pass can see.
-    void DrawPiecesInView(const Mat4& transform, std::span<const MeshBuffers::Piece> pieces,
-                          const Material& material);
+    /// Of a single object, only the runs of pieces that the pass can see; of those, only the
+    /// ones that a shadow may reach look for it.
+    void DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers::Piece> pieces);
     void DrawRange(const MeshBuffers::Range& range, GLsizei instances);
     void DrawBatches(const DrawItem& item);
     void UploadTransforms(std::span<const DrawItem> items);

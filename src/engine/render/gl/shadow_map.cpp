@@ -34,15 +34,18 @@ const Material& DepthMaterial() {
 
 void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* const> lights,
                      PassState& state) {
-    covered = {};
+    reach = {};
+    state.shadowReach = {};
     const auto sun = std::ranges::find_if(lights, [](const Light* light) {
         return light->shadows && light->kind == Light::Kind::Directional;
     });
     if (sun == lights.end() || RenderQuality::Current().shadows == RenderQuality::Shadows::None) {
         return;
     }
+    Mat4& toLight = reach.toLight;
     toLight = glm::translate(glm::mat4_cast(glm::inverse((*sun)->Object()->Rotation())),
                              -state.cameraPosition);
+    Bounds& covered = reach.covered;
     covered = CollectCasters(camera);
     if (covered.IsEmpty()) return;
 
@@ -60,13 +63,7 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     painter.Draw(casters.solid);
     state.shadowMatrix = ComposeMatrix(Vec3(0.5f), Quat(), Vec3(0.5f)) * viewProjection;
     state.shadowTint = (*sun)->shadowColor.Rgb();
-}
-
-bool ShadowMap::MayFallOn(const Bounds& worldBounds) const {
-    if (covered.IsEmpty()) return false;
-    const Bounds seen = worldBounds.Transformed(toLight);
-    return glm::all(glm::lessThan(seen.min, covered.max)) &&
-           glm::all(glm::greaterThan(seen.max, covered.min));
+    state.shadowReach = reach;
 }
 
 Bounds ShadowMap::CollectCasters(const Camera& camera) {
@@ -83,7 +80,7 @@ Bounds ShadowMap::CollectCasters(const Camera& camera) {
                                     RenderQuality::Current().shadowDistance) {
             continue;
         }
-        all.Include(bounds.Transformed(toLight));
+        all.Include(bounds.Transformed(reach.toLight));
         renderer->Submit(casters, camera);
     }
     for (DrawItem& item : casters.solid) item.material = &DepthMaterial();

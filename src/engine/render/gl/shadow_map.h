@@ -17,7 +17,7 @@ public:
     void Draw(Painter& painter, const Camera& camera, std::span<Light* const> lights,
               PassState& state);
 
-    bool MayFallOn(const Bounds& worldBounds) const;
+    bool MayFallOn(const Bounds& worldBounds) const { return reach.MayFallOn(worldBounds); }
 
 private:
     /// Returns the casters' bounds as the light sees them.
@@ -25,9 +25,7 @@ private:
     void Prepare();
 
     DrawQueue casters;
-    Mat4 toLight{1};
-    /// What the map covers, in the light's space; empty while it holds nothing.
-    Bounds covered;
+    ShadowReach reach;
     int size = 0;
     TextureObject depth;
     FramebufferObject framebuffer;
