@@ -197,6 +197,30 @@ TEST_F(RenderTest, DrawListsAreClippedOnScreenAndInTargets) {
     EXPECT_EQ(picture->GetPixel(12, 16).a, 0);
 }
 
+TEST_F(RenderTest, AnInterfaceCameraDrawsOverTheSmoothedPicture) {
+    // The sheet shows only to a second camera that keeps the first one's picture; it goes on after
+    // the first one's edges are smoothed.
+    struct SheetForSecondCamera : GreenSheet {
+        std::optional<Submission> SubmitOverlay() override { return std::nullopt; }
+        std::optional<Submission> SubmitToCamera(const Camera& viewer) override {
+            if (viewer.order == 0) return std::nullopt;
+            return Submission{&list, ComposeMatrix({0.25f, 0, 1}, Quat(), Vec3(0.5f))};
+        }
+    } sheet;
+    Show(R"({"position": [-0.5, 0, 1], "MeshRenderer": {"material": {"shader": "Unlit",
+                                                                   "_Color": "#ff0000"}}})");
+    Camera* second =
+        Spawn(R"({"Camera": {"fieldOfView": 90, "clear": "Depth", "order": 1}})")->Get<Camera>();
+    for (const int samples : {0, 2}) {
+        RenderQuality::Current().antiAliasing = samples;
+        EXPECT_EQ(Pixel(16, 32), RED) << samples;
+        EXPECT_EQ(Pixel(40, 32), GREEN) << samples;
+        EXPECT_EQ(Pixel(56, 32), BLUE) << samples;
+    }
+    second->SetEnabled(false);
+    EXPECT_EQ(Pixel(40, 32), BLUE);
+}
+
 TEST_F(RenderTest, EveryPackagedMaterialDraws) {
     auto* renderer = Show(R"({"position": [0, 0, 2], "MeshRenderer": {}})")->Get<MeshRenderer>();
     for (const std::string& path : Resources::List("Materials", Material::EXTENSION)) {

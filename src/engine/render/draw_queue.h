@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/bounds.h"
 #include "engine/render/draw_list.h"
 
@@ -29,6 +31,11 @@ public:
     void Clear();
     /// Groups solid items by material and mesh; puts see-through ones from far to near.
     void Sort();
+    /// Whether it holds draw lists alone, such as an interface's, and no meshes.
+    bool HoldsOnlyLists() const {
+        return solid.empty() &&
+               std::ranges::all_of(seeThrough, [](const DrawItem& item) { return item.list; });
+    }
 
     /// These two describe the renderer whose items are added next.
     float distance = 0;

@@ -53,6 +53,9 @@ gl::Framebuffer* SmoothedScreen() {
 
 void DrawScreenCameras(std::span<Camera* const> cameras) {
     const gl::Framebuffer* smoothed = cameras.empty() ? nullptr : SmoothedScreen();
+    const auto resolve = [&] {
+        if (smoothed) std::exchange(smoothed, nullptr)->ResolveInto(0);
+    };
     const auto bind = [&] { smoothed ? smoothed->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0); };
     if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
         cameras[0]->viewport != Rect{0, 0, 1, 1}) {
@@ -61,8 +64,16 @@ void DrawScreenCameras(std::span<Camera* const> cameras) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) device->cameraPass.Draw(*camera, bind);
-    if (smoothed) smoothed->ResolveInto(0);
+    for (const Camera* camera : cameras) {
+        device->cameraPass.Draw(*camera, [&](const DrawQueue& queue) {
+            // An interface over the picture, like the overlays, goes on after the edges are
+            // smoothed: its own edges are soft already, and multisampling would cost it four
+            // times the pixels on software GL.
+            if (camera != cameras[0] && queue.HoldsOnlyLists()) resolve();
+            bind();
+        });
+    }
+    resolve();
 }
 
 void DrawOverlays() {
@@ -102,7 +113,8 @@ bool Graphics::DrawFrame() {
 
 void Graphics::DrawToTarget(Camera& camera) {
     if (!camera.target || !AcquireDevice()) return;
-    device->cameraPass.Draw(camera, [&] { gl::Framebuffer::Of(*camera.target).Bind(); });
+    device->cameraPass.Draw(camera,
+                            [&](const DrawQueue&) { gl::Framebuffer::Of(*camera.target).Bind(); });
 }
 
 std::shared_ptr<Texture> Graphics::ReadScreen() {

@@ -51,7 +51,8 @@ PassState StateFor(const Camera& camera, std::span<Light* const> lights) {
 
 }  // namespace
 
-void CameraPass::Draw(const Camera& camera, const std::function<void()>& bindSurface) {
+void CameraPass::Draw(const Camera& camera,
+                      const std::function<void(const DrawQueue&)>& bindSurface) {
     if (camera.PixelRect().width < 1 || camera.PixelRect().height < 1) return;
     for (LodGroup* group : LodGroup::All()) group->ChooseLevel(camera);
     const std::vector<Light*> lights = LightsFor(camera);
@@ -59,7 +60,7 @@ void CameraPass::Draw(const Camera& camera, const std::function<void()>& bindSur
     shadowMap.Draw(painter, camera, lights, state);
     Collect(camera, state.viewProjection);
 
-    bindSurface();
+    bindSurface(queue);
     painter.BeginPass(state);
     const Material* sky = RenderSettings::Current().skybox.get();
     if (camera.clear != Camera::Clear::Sky || (sky && !sky->HasCube())) sky = nullptr;

@@ -11,8 +11,9 @@ class CameraPass {
 public:
     explicit CameraPass(Painter& painter) : painter(painter) {}
 
-    /// `bindSurface` binds the framebuffer that the picture goes to.
-    void Draw(const Camera& camera, const std::function<void()>& bindSurface);
+    /// `bindSurface` binds the framebuffer that the picture goes to; it is told what will be
+    /// drawn there.
+    void Draw(const Camera& camera, const std::function<void(const DrawQueue&)>& bindSurface);
 
 private:
     void Collect(const Camera& camera, const Mat4& viewProjection);
