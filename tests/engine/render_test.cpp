@@ -197,6 +197,41 @@ TEST_F(RenderTest, DrawListsAreClippedOnScreenAndInTargets) {
     EXPECT_EQ(picture->GetPixel(12, 16).a, 0);
 }
 
+TEST_F(RenderTest, AFinelyCutCasterFarFromTheMiddleOfTheWorldCastsInFog) {
+    // A square of 48 x 48 little squares, so that it is drawn in pieces, in fog that ends far
+    // beyond it but short of the world's middle.
+    constexpr int SIDE = 48;
+    auto fine = std::make_shared<Mesh>();
+    fine->subMeshes.emplace_back();
+    for (int x = 0; x < SIDE; ++x) {
+        for (int y = 0; y < SIDE; ++y) {
+            const Vec3 corner = Vec3(x, y, 0) / float{SIDE} - Vec3(0.5f, 0.5f, 0);
+            const Vec3 step(1.0f / SIDE, 0, 0);
+            const Vec3 up(0, 1.0f / SIDE, 0);
+            for (const Vec3& point : {corner, corner + up, corner + up + step, corner + up + step,
+                                      corner + step, corner}) {
+                fine->subMeshes[0].push_back(static_cast<uint32_t>(fine->positions.size()));
+                fine->positions.push_back(point);
+            }
+        }
+    }
+    fine->RecalculateNormals();
+    fine->Changed();
+    Spawn(R"({"SceneLighting": {"ambientEquatorColor": "black", "fogColor": "#00ff00",
+                                "fogStart": 40, "fogEnd": 50}})");
+    RenderSettings::Current().fog = true;
+    Spawn(
+        R"({"rotation": [0, 45, 0], "Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})");
+    camera->Object()->SetPosition({100, 0, 0});
+    Show(R"({"position": [100, 0, 6], "scale": 20, "MeshRenderer": {}})");
+    Show(R"({"position": [97, 0, 3], "MeshRenderer": {"castShadows": "On"}})")
+        ->Get<MeshRenderer>()
+        ->mesh = fine;
+    RenderQuality::Current().shadows = RenderQuality::Shadows::Hard;
+    EXPECT_NEAR(Pixel().r, 90, 2);
+    EXPECT_NEAR(Pixel(50, 32).r, 180, 2);
+}
+
 TEST_F(RenderTest, AnInterfaceCameraDrawsOverTheSmoothedPicture) {
     // The sheet shows only to a second camera that keeps the first one's picture; it goes on after
     // the first one's edges are smoothed.

@@ -12,13 +12,6 @@
 namespace kerfu::gl {
 namespace {
 
-bool IsLostInFog(const Renderer& renderer, const Bounds& bounds, const Vec3& eye) {
-    const RenderSettings& scene = RenderSettings::Current();
-    const Material* material = renderer.SharedMaterial().get();
-    return scene.fog && material && material->fog &&
-           glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) > scene.fogEnd;
-}
-
 std::vector<Light*> LightsFor(const Camera& camera) {
     std::vector<Light*> lights = Light::All();
     std::erase_if(lights, [&](Light* light) { return !(light->layers.bits & camera.layers.bits); });
@@ -38,7 +31,8 @@ PassState StateFor(const Camera& camera, std::span<Light* const> lights) {
     PassState state{.viewProjection = projection * view,
                     .clipToWorld = glm::inverse(projection * Mat4(Mat3(view))),
                     .viewport = {pixels.x, pixels.y, pixels.width, pixels.height},
-                    .cameraPosition = camera.Object()->Position()};
+                    .cameraPosition = camera.Object()->Position(),
+                    .fogHides = true};
     for (size_t i = 0; i < lights.size(); ++i) {
         const Light& light = *lights[i];
         state.lightPositions[i] = light.kind == Light::Kind::Directional
@@ -58,7 +52,7 @@ void CameraPass::Draw(const Camera& camera,
     const std::vector<Light*> lights = LightsFor(camera);
     PassState state = StateFor(camera, lights);
     shadowMap.Draw(painter, camera, lights, state);
-    Collect(camera, state.viewProjection);
+    Collect(camera, state);
 
     bindSurface(queue);
     painter.BeginPass(state);
@@ -67,7 +61,7 @@ void CameraPass::Draw(const Camera& camera,
     const Color background = camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, background.a);
     // The sky fills every pixel that nothing else covers, so clearing the colour under it would be
-    // wasted: that is a few milliseconds of a frame with smoothed edges on software GL.
+    // wasted: about a millisecond of a frame with smoothed edges on software GL.
     const bool keepColor = camera.clear == Camera::Clear::Depth || sky;
     glClear(GL_DEPTH_BUFFER_BIT | (keepColor ? 0 : GL_COLOR_BUFFER_BIT));
     painter.Draw(queue.solid);
@@ -75,8 +69,8 @@ void CameraPass::Draw(const Camera& camera,
     painter.Draw(queue.seeThrough);
 }
 
-void CameraPass::Collect(const Camera& camera, const Mat4& viewProjection) {
-    const Frustum frustum(viewProjection);
+void CameraPass::Collect(const Camera& camera, const PassState& state) {
+    const Frustum frustum(state.viewProjection);
     const Vec3 eye = camera.Object()->Position();
     queue.Clear();
     for (Renderer* renderer : Renderer::All()) {
@@ -85,13 +79,15 @@ void CameraPass::Collect(const Camera& camera, const Mat4& viewProjection) {
             continue;
         }
         const Bounds bounds = renderer->WorldBounds();
-        if (bounds.IsEmpty() || !frustum.Touches(bounds) || IsLostInFog(*renderer, bounds, eye))
+        if (bounds.IsEmpty() || !frustum.Touches(bounds) ||
+            IsLostInFog(renderer->SharedMaterial().get(), bounds, eye)) {
             continue;
+        }
         renderer->lastSeenFrame = Time::FrameCount();
         queue.distance = glm::distance(bounds.Center(), eye);
         queue.shadowed = renderer->receiveShadows &&
                          renderer->castShadows == Renderer::ShadowCasting::Off &&
-                         shadowMap.MayFallOn(bounds);
+                         state.shadowReach.MayFallOn(bounds);
         renderer->Submit(queue, camera);
     }
     for (DrawSource* source : DrawSource::All()) {

@@ -16,7 +16,7 @@ public:
     void Draw(const Camera& camera, const std::function<void(const DrawQueue&)>& bindSurface);
 
 private:
-    void Collect(const Camera& camera, const Mat4& viewProjection);
+    void Collect(const Camera& camera, const PassState& state);
 
     Painter& painter;
     ShadowMap shadowMap;

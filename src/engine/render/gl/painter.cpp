@@ -102,6 +102,12 @@ void Painter::UploadTransforms(std::span<const DrawItem> items) {
     Stream(GL_ARRAY_BUFFER, transformRows);
 }
 
+bool IsLostInFog(const Material* material, const Bounds& bounds, const Vec3& eye) {
+    const RenderSettings& scene = RenderSettings::Current();
+    return scene.fog && material && material->fog &&
+           glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) > scene.fogEnd;
+}
+
 bool ShadowReach::MayFallOn(const Bounds& worldBounds) const {
     if (covered.IsEmpty()) return false;
     const Bounds seen = worldBounds.Transformed(toLight);
@@ -130,13 +136,9 @@ void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei coun
 }
 
 void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers::Piece> pieces) {
-    const RenderSettings& scene = RenderSettings::Current();
-    const bool fogged = pass.depthTest && scene.fog && item.material->fog;
     const auto seen = [&](const Bounds& bounds) {
-        const Vec3& eye = pass.cameraPosition;
         return frustum.Touches(bounds) &&
-               !(fogged &&
-                 glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) > scene.fogEnd);
+               !(pass.fogHides && IsLostInFog(item.material, bounds, pass.cameraPosition));
     };
     std::optional<MeshBuffers::Range> run;
     bool runShadowed = false;

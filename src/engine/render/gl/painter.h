@@ -21,6 +21,9 @@ struct ShadowReach {
     bool MayFallOn(const Bounds& worldBounds) const;
 };
 
+/// Whether fog hides all of a box from the eye, for a material that fog touches.
+bool IsLostInFog(const Material* material, const Bounds& bounds, const Vec3& eye);
+
 /// What all draws of one pass share: the built-in uniforms of Shaders/Common.glsl.
 struct PassState {
     static constexpr int MAX_LIGHTS = 4;
@@ -31,6 +34,8 @@ struct PassState {
     /// x, y, width and height in pixels of the bound framebuffer.
     glm::ivec4 viewport{0};
     Vec3 cameraPosition{0};
+    /// Whether what the fog hides whole may be left out: in a camera's view, not in the sun's.
+    bool fogHides = false;
     bool depthTest = true;
     std::array<Vec4, MAX_LIGHTS> lightPositions{};
     std::array<Vec3, MAX_LIGHTS> lightColors{};

@@ -34,8 +34,8 @@ const Material& DepthMaterial() {
 
 void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* const> lights,
                      PassState& state) {
+    ShadowReach& reach = state.shadowReach;
     reach = {};
-    state.shadowReach = {};
     const auto sun = std::ranges::find_if(lights, [](const Light* light) {
         return light->shadows && light->kind == Light::Kind::Directional;
     });
@@ -46,7 +46,7 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     toLight = glm::translate(glm::mat4_cast(glm::inverse((*sun)->Object()->Rotation())),
                              -state.cameraPosition);
     Bounds& covered = reach.covered;
-    covered = CollectCasters(camera);
+    covered = CollectCasters(camera, toLight);
     if (covered.IsEmpty()) return;
 
     const Vec3 extents = covered.Extents();
@@ -63,10 +63,9 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     painter.Draw(casters.solid);
     state.shadowMatrix = ComposeMatrix(Vec3(0.5f), Quat(), Vec3(0.5f)) * viewProjection;
     state.shadowTint = (*sun)->shadowColor.Rgb();
-    state.shadowReach = reach;
 }
 
-Bounds ShadowMap::CollectCasters(const Camera& camera) {
+Bounds ShadowMap::CollectCasters(const Camera& camera, const Mat4& toLight) {
     const Vec3 eye = camera.Object()->Position();
     Bounds all;
     casters.Clear();
@@ -80,7 +79,7 @@ Bounds ShadowMap::CollectCasters(const Camera& camera) {
                                     RenderQuality::Current().shadowDistance) {
             continue;
         }
-        all.Include(bounds.Transformed(reach.toLight));
+        all.Include(bounds.Transformed(toLight));
         renderer->Submit(casters, camera);
     }
     for (DrawItem& item : casters.solid) item.material = &DepthMaterial();

@@ -13,19 +13,17 @@ namespace kerfu::gl {
 /// around them: a small map stays sharp, and most receivers can skip the look-up.
 class ShadowMap {
 public:
-    /// Draws the map if any shadow can show, and enters it in the camera's `state`.
+    /// Draws the map if any shadow can show, and enters it and its reach in the camera's
+    /// `state`.
     void Draw(Painter& painter, const Camera& camera, std::span<Light* const> lights,
               PassState& state);
 
-    bool MayFallOn(const Bounds& worldBounds) const { return reach.MayFallOn(worldBounds); }
-
 private:
     /// Returns the casters' bounds as the light sees them.
-    Bounds CollectCasters(const Camera& camera);
+    Bounds CollectCasters(const Camera& camera, const Mat4& toLight);
     void Prepare();
 
     DrawQueue casters;
-    ShadowReach reach;
     int size = 0;
     TextureObject depth;
     FramebufferObject framebuffer;
