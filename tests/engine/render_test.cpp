@@ -232,6 +232,29 @@ TEST_F(RenderTest, AFinelyCutCasterFarFromTheMiddleOfTheWorldCastsInFog) {
     EXPECT_NEAR(Pixel(50, 32).r, 180, 2);
 }
 
+TEST_F(RenderTest, SmoothingSoftensEdgesAndLeavesSurfacesAlone) {
+    Show(R"({"position": [0, 0, 2], "rotation": [0, 0, 30], "scale": 1.5,
+             "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");
+    for (const int samples : {0, 2}) {
+        RenderQuality::Current().antiAliasing = samples;
+        ASSERT_TRUE(Engine::Draw());
+        const auto picture = Graphics::ReadScreen();
+        int between = 0;
+        for (int i = 0; i < SIZE * SIZE; ++i) {
+            const Color32 pixel = picture->GetPixel(i % SIZE, i / SIZE);
+            between += pixel != RED && pixel != BLUE;
+        }
+        EXPECT_EQ(picture->GetPixel(SIZE / 2, SIZE / 2), RED) << samples;
+        EXPECT_EQ(picture->GetPixel(2, 2), BLUE) << samples;
+        if (samples) {
+            // Each of the four slanted sides crosses at least a pixel a row.
+            EXPECT_GT(between, 2 * SIZE) << "edges are smoothed";
+        } else {
+            EXPECT_EQ(between, 0);
+        }
+    }
+}
+
 TEST_F(RenderTest, AnInterfaceCameraDrawsOverTheSmoothedPicture) {
     // The sheet shows only to a second camera that keeps the first one's picture; it goes on after
     // the first one's edges are smoothed.

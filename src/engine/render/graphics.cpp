@@ -1,10 +1,13 @@
 #include "engine/render/graphics.h"
 
+#include <map>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/gl/camera_pass.h"
+#include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
@@ -20,7 +23,10 @@ constexpr float OVERLAY_DEPTH = 10000;
 struct Device {
     gl::Painter painter;
     gl::CameraPass cameraPass{painter};
-    std::optional<gl::Framebuffer> smoothedScreen;
+    std::optional<gl::Framebuffer> multisampled;
+    std::optional<gl::EdgeSmoothing> edgeSmoothing;
+    /// Sample counts asked for, and whether the device gives exactly that many.
+    std::map<int, bool> offersSamples;
 };
 
 Device* device = nullptr;
@@ -33,33 +39,82 @@ bool AcquireDevice() {
     return device != nullptr;
 }
 
-/// The multisampled stand-in for the screen; null when edges are not smoothed.
-gl::Framebuffer* SmoothedScreen() {
-    const int samples = RenderQuality::Current().antiAliasing;
-    auto& buffer = device->smoothedScreen;
-    if (buffer && (buffer->samples != samples || buffer->width != Screen::Width() ||
-                   buffer->height != Screen::Height())) {
-        buffer.reset();
+bool OffersSamples(int samples) {
+    auto found = device->offersSamples.find(samples);
+    if (found == device->offersSamples.end()) {
+        found = device->offersSamples.emplace(samples, gl::OffersSamples(samples)).first;
     }
-    if (!buffer && samples > 1) {
-        // Resolving needs the screen's own format.
-        GLint alphaBits = 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-        buffer.emplace(Screen::Width(), Screen::Height(), samples, alphaBits > 0);
-    }
-    return buffer ? &*buffer : nullptr;
+    return found->second;
 }
 
+template <class Surface>
+bool FitsScreen(const std::optional<Surface>& surface) {
+    return surface && surface->width == Screen::Width() && surface->height == Screen::Height();
+}
+
+/// Where the cameras that draw on the screen draw while edges are smoothed, and how their
+/// picture then reaches the screen; the screen itself, untouched, where they are not.
+class ScreenSurface {
+public:
+    ScreenSurface() {
+        const int samples = RenderQuality::Current().antiAliasing;
+        const bool smooth = samples > 1;
+        const bool multisample = smooth && OffersSamples(samples);
+        const bool blendEdges = smooth && !multisample;
+        auto& multisampled = device->multisampled;
+        if (!multisample || !FitsScreen(multisampled) || multisampled->samples != samples) {
+            multisampled.reset();
+        }
+        if (multisample && !multisampled) {
+            // Resolving needs the screen's own format.
+            GLint alphaBits = 0;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+            multisampled.emplace(Screen::Width(), Screen::Height(), samples, alphaBits > 0);
+        }
+        auto& edgeSmoothing = device->edgeSmoothing;
+        if (!blendEdges || !FitsScreen(edgeSmoothing)) edgeSmoothing.reset();
+        if (blendEdges && !edgeSmoothing) {
+            edgeSmoothing.emplace(Screen::Width(), Screen::Height());
+        }
+        pending = smooth;
+    }
+
+    void Bind() const {
+        if (!pending) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        } else if (device->multisampled) {
+            device->multisampled->Bind();
+        } else {
+            device->edgeSmoothing->Bind();
+        }
+    }
+
+    /// Brings the smoothed picture to the screen, once; what is drawn after goes straight there.
+    void Finish() {
+        if (!std::exchange(pending, false)) return;
+        if (device->multisampled) {
+            device->multisampled->ResolveInto(0);
+        } else {
+            device->edgeSmoothing->SmoothInto(0);
+        }
+    }
+
+private:
+    bool pending;
+};
+
 void DrawScreenCameras(std::span<Camera* const> cameras) {
-    const gl::Framebuffer* smoothed = cameras.empty() ? nullptr : SmoothedScreen();
-    const auto resolve = [&] {
-        if (smoothed) std::exchange(smoothed, nullptr)->ResolveInto(0);
-    };
-    const auto bind = [&] { smoothed ? smoothed->Bind() : glBindFramebuffer(GL_FRAMEBUFFER, 0); };
-    if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
-        cameras[0]->viewport != Rect{0, 0, 1, 1}) {
-        bind();
+    if (cameras.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    ScreenSurface surface;
+    if (cameras[0]->clear == Camera::Clear::Depth || cameras[0]->viewport != Rect{0, 0, 1, 1}) {
+        surface.Bind();
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -67,13 +122,12 @@ void DrawScreenCameras(std::span<Camera* const> cameras) {
     for (const Camera* camera : cameras) {
         device->cameraPass.Draw(*camera, [&](const DrawQueue& queue) {
             // An interface over the picture, like the overlays, goes on after the edges are
-            // smoothed: its own edges are soft already, and multisampling would cost it four
-            // times the pixels on software GL.
-            if (camera != cameras[0] && queue.HoldsOnlyLists()) resolve();
-            bind();
+            // smoothed: its own edges are soft already, and smoothing would only cost it time.
+            if (camera != cameras[0] && queue.HoldsOnlyLists()) surface.Finish();
+            surface.Bind();
         });
     }
-    resolve();
+    surface.Finish();
 }
 
 void DrawOverlays() {
