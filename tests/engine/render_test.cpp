@@ -279,6 +279,64 @@ TEST_F(RenderTest, AnInterfaceCameraDrawsOverTheSmoothedPicture) {
     EXPECT_EQ(Pixel(40, 32), BLUE);
 }
 
+/// A picture of `width` x 4 pixels, its left half `left` and its right half `right`.
+Bytes Halves(int width, Color32 left, Color32 right) {
+    Texture picture(width, 4);
+    for (int i = 0; i < width * 4; ++i)
+        picture.SetPixel(i % width, i / width, i % width < width / 2 ? left : right);
+    return picture.EncodePng();
+}
+
+TEST_F(RenderTest, PicturesDrawFromTheirFilesAndTakePastedBlocksLater) {
+    auto* renderer =
+        Show(R"({"position": [0, 0, 1], "scale": 2, "MeshRenderer": {}})")->Get<MeshRenderer>();
+    square->uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    auto material = std::make_shared<Material>("Unlit");
+    renderer->SetMaterial(material);
+    const auto show = [&](std::shared_ptr<Texture> texture) {
+        material->SetTexture("_MainTex", std::move(texture));
+        return std::pair(Pixel(16, 32), Pixel(48, 32));
+    };
+    const Color32 clear{0, 0, 0, 255};
+
+    const auto loaded = Texture::DecodeLater(Halves(8, RED, GREEN));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width, 8);
+    EXPECT_EQ(loaded->height, 4);
+    EXPECT_TRUE(loaded->IsPacked());
+    EXPECT_EQ(show(loaded), std::pair(RED, GREEN));
+    EXPECT_TRUE(loaded->IsPacked() && loaded->pixels.capacity() == 0)
+        << "the device holds the pixels";
+    loaded->Paste(4, 0, 4, 4, std::vector<uint8_t>(4 * 4 * 4, 255));
+    EXPECT_EQ(show(loaded), std::pair(RED, Color32{255, 255, 255}));
+    EXPECT_EQ(loaded->GetPixel(6, 2), (Color32{255, 255, 255})) << "the pasted pixels are its own";
+    loaded->Changed();
+    EXPECT_EQ(show(loaded), std::pair(RED, Color32{255, 255, 255}));
+
+    const auto onDevice =
+        std::make_shared<Texture>(8, 4, Texture::Format::Rgba, Texture::Keeping::OnDeviceOnly);
+    const auto block = [](Color32 color) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < 16; ++i)
+            pixels.insert(pixels.end(), {color.r, color.g, color.b, color.a});
+        return pixels;
+    };
+    onDevice->Paste(0, 0, 4, 4, block(GREEN));
+    EXPECT_EQ(show(onDevice), std::pair(GREEN, clear));
+    onDevice->Paste(4, 0, 4, 4, block(RED));
+    EXPECT_EQ(show(onDevice), std::pair(GREEN, RED));
+    EXPECT_TRUE(onDevice->pixels.empty() && onDevice->patches.empty());
+    EXPECT_THROW(onDevice->Paste(6, 0, 4, 4, block(RED)), std::out_of_range);
+
+    Bytes damaged = Halves(8, RED, GREEN);
+    damaged.resize(40);
+    const auto broken = Texture::DecodeLater(damaged);
+    ASSERT_NE(broken, nullptr) << "its header is whole";
+    EXPECT_EQ(show(broken), std::pair(clear, clear));
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_EQ(Texture::DecodeLater(Bytes(damaged.begin(), damaged.begin() + 20)), nullptr);
+}
+
 TEST_F(RenderTest, EveryPackagedMaterialDraws) {
     auto* renderer = Show(R"({"position": [0, 0, 2], "MeshRenderer": {}})")->Get<MeshRenderer>();
     for (const std::string& path : Resources::List("Materials", Material::EXTENSION)) {

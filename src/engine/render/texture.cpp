@@ -1,22 +1,26 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 
 namespace kerfu {
 
-Texture::Texture(int width, int height, Format format)
-    : width(width),
-      height(height),
-      format(format),
-      pixels(static_cast<size_t>(width) * height * BytesPerPixel()) {}
+Texture::Texture(int width, int height, Format format, Keeping keeping)
+    : width(width), height(height), format(format) {
+    if (keeping == Keeping::InMemory) {
+        pixels.resize(static_cast<size_t>(width) * height * BytesPerPixel());
+    }
+}
 
 std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
     for (const char* extension : {".png", ".jpg", ""}) {
         const auto bytes = Resources::ReadBytes(path + extension);
         if (!bytes) continue;
-        auto texture = Decode(*bytes);
+        auto texture = DecodeLater(std::move(*bytes));
         if (!texture) throw ResourceError(path + extension + ": not a PNG or JPEG image");
         texture->name = path.substr(path.rfind('/') + 1);
         return texture;
@@ -33,13 +37,31 @@ const std::shared_ptr<Texture>& Texture::White() {
     return WHITE;
 }
 
+void Texture::Unpack() const {
+    if (!IsPacked()) return;
+    const auto decoded = Decode(*file);
+    if (decoded && decoded->width == width && decoded->height == height) {
+        pixels = std::move(decoded->pixels);
+    } else {
+        Log::Error("The picture {} is damaged", name);
+        pixels.assign(static_cast<size_t>(width) * height * BytesPerPixel(), 0);
+    }
+}
+
+void Texture::Pack() {
+    if (file) pixels = std::vector<uint8_t>();  // Not "= {}", which would keep the capacity.
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
+    Unpack();
     const uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * width + x) * BytesPerPixel());
     if (format == Format::Alpha) return {.a = *pixel};
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
+    Unpack();
+    file = nullptr;  // The picture is no longer its file's.
     uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * width + x) * BytesPerPixel());
     if (format == Format::Alpha) {
         *pixel = color.a;
@@ -48,7 +70,31 @@ void Texture::SetPixel(int x, int y, Color32 color) {
     }
 }
 
+void Texture::Paste(int x, int y, int width, int height, std::span<const uint8_t> block) {
+    if (file) {
+        Unpack();
+        file = nullptr;  // The picture is no longer its file's.
+    }
+    const size_t row = static_cast<size_t>(width) * BytesPerPixel();
+    if (x < 0 || y < 0 || x + width > this->width || y + height > this->height ||
+        block.size() != row * height) {
+        throw std::out_of_range("the block does not fit in the picture");
+    }
+    if (!pixels.empty()) {
+        const size_t stride = static_cast<size_t>(this->width) * BytesPerPixel();
+        for (int i = 0; i < height; ++i) {
+            std::copy_n(block.begin() + i * row, row,
+                        pixels.begin() + (y + i) * stride + x * BytesPerPixel());
+        }
+    }
+    // A picture that the device is still to take whole needs no patch.
+    if (!gpu.stale || pixels.empty()) {
+        patches.push_back({x, y, width, height, {block.begin(), block.end()}});
+    }
+}
+
 Texture Texture::Halved() const {
+    Unpack();
     Texture half(width / 2, height / 2, format);
     const size_t step = BytesPerPixel();
     const size_t row = width * step;

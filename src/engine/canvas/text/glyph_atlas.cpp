@@ -12,7 +12,8 @@ constexpr int ATLAS_SIZE = 2048;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : texture(ATLAS_SIZE, ATLAS_SIZE, Texture::Format::Alpha) {}
+GlyphAtlas::GlyphAtlas()
+    : texture(ATLAS_SIZE, ATLAS_SIZE, Texture::Format::Alpha, Texture::Keeping::OnDeviceOnly) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
     // Never destroyed: the graphics device is gone by the time statics are.
@@ -36,11 +37,7 @@ GlyphAtlas::Entry GlyphAtlas::Place(const GlyphField& field) {
         Log::Warning("The glyph atlas is full; a character is left blank");
         return {};
     }
-    for (int row = 0; row < field.height; ++row) {
-        std::copy_n(field.pixels.begin() + row * field.width, field.width,
-                    texture.pixels.begin() + (shelfY + row) * ATLAS_SIZE + penX);
-    }
-    texture.Changed();
+    texture.Paste(penX, shelfY, field.width, field.height, field.pixels);
 
     const Vec2 size(field.width, field.height);
     const Vec2 corner(penX, shelfY);

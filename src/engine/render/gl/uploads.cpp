@@ -1,6 +1,7 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/memory.h"
 #include "engine/render/cube_texture.h"
@@ -132,6 +133,46 @@ std::vector<uint8_t> TopDownRgb(const Texture& face) {
     return rgb;
 }
 
+GLenum ChannelsOf(const Texture& texture) {
+    return texture.format == Texture::Format::Alpha ? GL_RED : GL_RGBA;
+}
+
+/// Clears a picture that only the device holds, a band of rows at a time.
+void UploadClear(const Texture& texture) {
+    constexpr size_t BAND_BYTES = 1 << 18;
+    const size_t row = static_cast<size_t>(texture.width) * texture.BytesPerPixel();
+    const int rows = std::clamp(static_cast<int>(BAND_BYTES / row), 1, texture.height);
+    const std::vector<uint8_t> zeros(row * rows);
+    for (int y = 0; y < texture.height; y += rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, texture.width, std::min(rows, texture.height - y),
+                        ChannelsOf(texture), GL_UNSIGNED_BYTE, zeros.data());
+    }
+}
+
+void UploadWhole(Texture& texture) {
+    texture.gpu.stale = false;
+    const bool alphaOnly = texture.format == Texture::Format::Alpha;
+    texture.Unpack();
+    const bool held = !texture.pixels.empty();
+    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
+                 ChannelsOf(texture), GL_UNSIGNED_BYTE, held ? texture.pixels.data() : nullptr);
+    texture.Pack();
+    if (held) {
+        texture.patches.clear();  // The whole has them.
+    } else {
+        UploadClear(texture);
+    }
+    if (alphaOnly) {
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    if (texture.mipmaps && texture.patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(GL_TEXTURE_2D, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
+                texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace
 
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap) {
@@ -157,20 +198,13 @@ const MeshBuffers& Bind(Mesh& mesh) {
 
 void Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, DataOf<TextureData>(texture.gpu).texture);
-    if (!texture.gpu.stale) return;
-    texture.gpu.stale = false;
-    const bool alphaOnly = texture.format == Texture::Format::Alpha;
-    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
-                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels.data());
-    if (alphaOnly) {
-        for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    if (texture.gpu.stale) UploadWhole(texture);
+    if (texture.patches.empty()) return;
+    for (const Texture::Patch& patch : std::exchange(texture.patches, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
+                        ChannelsOf(texture), GL_UNSIGNED_BYTE, patch.pixels.data());
     }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(GL_TEXTURE_2D, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
-                texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void Bind(CubeTexture& cube) {
