@@ -2,6 +2,7 @@
 
 #include "core/android/toast.h"
 #include "engine/assets/resources.h"
+#include "engine/base/memory.h"
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
 #include "engine/math/random.h"
@@ -65,6 +66,7 @@ Profile Profile::In(const std::filesystem::path& folder) {
 }
 
 void SetUpGame(const Profile& profile) {
+    KeepLargeBlocksApart();
     Storage::dataFolder = profile.data;
     Storage::cacheFolder = profile.cache;
     Resources::AddRoot(InstallationFolder() / "content");

@@ -14,4 +14,13 @@ void ReturnFreeMemory() {
 #endif
 }
 
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    // Twice the allocator's own starting size: at a quarter of this, frames that draw on software
+    // GL took a fifth longer.
+    constexpr int LARGE_BLOCK = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 }  // namespace kerfu

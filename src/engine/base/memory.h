@@ -6,4 +6,9 @@ namespace kerfu {
 /// left to itself, the allocator keeps them.
 void ReturnFreeMemory();
 
+/// Has the heap hand every large block straight back to the system when it is freed. Left to
+/// itself, the allocator raises that size to the largest block freed so far, such as a picture
+/// decoded at load, and keeps the freed blocks below it, in pages that stay resident.
+void KeepLargeBlocksApart();
+
 }  // namespace kerfu
