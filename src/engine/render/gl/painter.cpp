@@ -111,8 +111,11 @@ bool IsLostInFog(const Material* material, const Bounds& bounds, const Vec3& eye
 bool ShadowReach::MayFallOn(const Bounds& worldBounds) const {
     if (covered.IsEmpty()) return false;
     const Bounds seen = worldBounds.Transformed(toLight);
-    return glm::all(glm::lessThan(seen.min, covered.max)) &&
-           glm::all(glm::greaterThan(seen.max, covered.min));
+    const auto overlaps = [&](const Bounds& reach) {
+        return glm::all(glm::lessThan(seen.min, reach.max)) &&
+               glm::all(glm::greaterThan(seen.max, reach.min));
+    };
+    return overlaps(covered) && std::ranges::any_of(casters, overlaps);
 }
 
 void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "engine/render/draw_queue.h"
 #include "engine/render/gl/frustum.h"
@@ -14,8 +15,11 @@ namespace kerfu::gl {
 /// shadow.
 struct ShadowReach {
     Mat4 toLight{1};
-    /// In the light's space, from the casters to as far as their shadows may fall; empty while
-    /// nothing casts.
+    /// In the light's space, from each caster to as far as its shadow may fall; none while
+    /// nothing casts. A shadow falls only behind its own caster: one box around all of them would
+    /// hold the empty room between them, which can be most of a small scene.
+    std::vector<Bounds> casters;
+    /// Around all of `casters`.
     Bounds covered;
 
     bool MayFallOn(const Bounds& worldBounds) const;

@@ -20,6 +20,8 @@ constexpr float MIN_WIDTH = 12;
 constexpr float RIM_SCALE = 1.06f;
 /// Metres beyond the casters at which objects no longer look for their shadow.
 constexpr float SHADOW_LENGTH = 60;
+/// How many texels beyond a caster's edge its soft shadow may show.
+constexpr float FILTER_TEXELS = 2;
 
 const Material& DepthMaterial() {
     static const Material MATERIAL = [] {
@@ -45,8 +47,8 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     Mat4& toLight = reach.toLight;
     toLight = glm::translate(glm::mat4_cast(glm::inverse((*sun)->Object()->Rotation())),
                              -state.cameraPosition);
+    CollectCasters(camera, reach);
     Bounds& covered = reach.covered;
-    covered = CollectCasters(camera, toLight);
     if (covered.IsEmpty()) return;
 
     const Vec3 extents = covered.Extents();
@@ -55,7 +57,14 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     const Vec3 high = covered.Center() + half;
     const Mat4 viewProjection =
         glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toLight;
-    covered.max.z += SHADOW_LENGTH;
+    // Filtering reads a little beyond a caster's edge.
+    const Vec3 margin(Vec2(half) * (2 * FILTER_TEXELS / static_cast<float>(SizeWanted())), 0);
+    covered = {};
+    for (Bounds& caster : reach.casters) {
+        caster.min -= margin;
+        caster.max += margin + Vec3(0, 0, SHADOW_LENGTH);
+        covered.Include(caster);
+    }
 
     Prepare();
     painter.BeginPass({.viewProjection = viewProjection, .viewport = {0, 0, size, size}});
@@ -65,9 +74,8 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     state.shadowTint = (*sun)->shadowColor.Rgb();
 }
 
-Bounds ShadowMap::CollectCasters(const Camera& camera, const Mat4& toLight) {
+void ShadowMap::CollectCasters(const Camera& camera, ShadowReach& reach) {
     const Vec3 eye = camera.Object()->Position();
-    Bounds all;
     casters.Clear();
     for (Renderer* renderer : Renderer::All()) {
         if (renderer->castShadows == Renderer::ShadowCasting::Off || renderer->hiddenByLod ||
@@ -79,11 +87,15 @@ Bounds ShadowMap::CollectCasters(const Camera& camera, const Mat4& toLight) {
                                     RenderQuality::Current().shadowDistance) {
             continue;
         }
-        all.Include(bounds.Transformed(toLight));
+        reach.casters.push_back(bounds.Transformed(reach.toLight));
+        reach.covered.Include(reach.casters.back());
         renderer->Submit(casters, camera);
     }
     for (DrawItem& item : casters.solid) item.material = &DepthMaterial();
-    return all;
+}
+
+int ShadowMap::SizeWanted() {
+    return SIZES[static_cast<int>(RenderQuality::Current().shadowResolution)];
 }
 
 void ShadowMap::Prepare() {
@@ -91,7 +103,7 @@ void ShadowMap::Prepare() {
     glActiveTexture(GL_TEXTURE0 + Painter::SHADOW_UNIT);
     glBindTexture(GL_TEXTURE_2D, depth);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const int wanted = SIZES[static_cast<int>(quality.shadowResolution)];
+    const int wanted = SizeWanted();
     if (std::exchange(size, wanted) != wanted) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT,
                      GL_FLOAT, nullptr);

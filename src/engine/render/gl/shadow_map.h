@@ -19,8 +19,9 @@ public:
               PassState& state);
 
 private:
-    /// Returns the casters' bounds as the light sees them.
-    Bounds CollectCasters(const Camera& camera, const Mat4& toLight);
+    /// Enters each caster's bounds, as the light sees them, in `reach`.
+    void CollectCasters(const Camera& camera, ShadowReach& reach);
+    static int SizeWanted();
     void Prepare();
 
     DrawQueue casters;

@@ -55,35 +55,56 @@ void UploadVertices(const Mesh& mesh) {
     }
 }
 
-/// Triangles a piece. Drawing a piece costs a call; software GL spends more than that on each
-/// few hundred triangles out of view.
-constexpr size_t PIECE_INDICES = 256 * 3;
+/// Triangles a piece. Pieces in view one after another are drawn in one call, so small pieces
+/// cost few calls; they spare the triangles out of view, and the shadow look-ups out of a
+/// shadow's reach, which on software GL cost more than a pixel's plain colour.
+constexpr size_t PIECE_TRIANGLES = 16;
+constexpr size_t PIECE_INDICES = PIECE_TRIANGLES * 3;
 /// Smaller sub-meshes are drawn whole.
-constexpr size_t LEAST_CUT_INDICES = 8 * PIECE_INDICES;
-/// Metres: the side of the squares by which a cut sub-mesh's triangles are put in order.
-constexpr float CELL = 16;
+constexpr size_t LEAST_CUT_INDICES = 2048 * 3;
 
-/// The triangles of a large sub-mesh in order of the squares that they stand on, across and then
-/// along the mesh, so that consecutive triangles lie close together. The order of opaque
-/// triangles does not change the picture, and the large meshes are opaque ground.
-Mesh::Indices InSquares(const Mesh& mesh, const Mesh::Indices& indices) {
-    const size_t count = indices.size() / 3;
-    std::vector<std::pair<glm::ivec2, uint32_t>> squares(count);
-    for (size_t t = 0; t < count; ++t) {
-        const Vec3 center =
-            (mesh.positions.at(indices[t * 3]) + mesh.positions.at(indices[t * 3 + 1]) +
-             mesh.positions.at(indices[t * 3 + 2])) /
-            3.0f;
-        squares[t] = {glm::ivec2(glm::floor(Vec2(center.z, center.x) / CELL)),
-                      static_cast<uint32_t>(t)};
+/// The triangles of a large sub-mesh in pieces that each fill a small box: the triangles are
+/// halved again and again across the longest side of the box around their middles, at a whole
+/// number of pieces. A piece then leaves the view, or the reach of a shadow, with all of its
+/// triangles, and neighbouring pieces follow each other. Within a piece the triangles keep their
+/// order. The order of opaque triangles does not change the picture, and the large meshes are
+/// opaque ground and rock.
+Mesh::Indices InCompactPieces(const Mesh& mesh, const Mesh::Indices& indices) {
+    struct Triangle {
+        Vec3 middle;
+        uint32_t index;
+    };
+    std::vector<Triangle> triangles(indices.size() / 3);
+    for (uint32_t t = 0; t < triangles.size(); ++t) {
+        triangles[t] = {(mesh.positions.at(indices[t * 3]) + mesh.positions.at(indices[t * 3 + 1]) +
+                         mesh.positions.at(indices[t * 3 + 2])) /
+                            3.0f,
+                        t};
     }
-    std::ranges::stable_sort(squares, [](const auto& a, const auto& b) {
-        return std::pair(a.first.x, a.first.y) < std::pair(b.first.x, b.first.y);
-    });
+    const auto split = [](const auto& self, std::span<Triangle> part) -> void {
+        if (part.size() <= PIECE_TRIANGLES) {
+            std::ranges::sort(part, {}, &Triangle::index);
+            return;
+        }
+        Bounds box;
+        for (const Triangle& triangle : part) box.Include(triangle.middle);
+        const Vec3 size = box.Size();
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        const size_t pieces = (part.size() + PIECE_TRIANGLES - 1) / PIECE_TRIANGLES;
+        const auto middle =
+            part.begin() + static_cast<std::ptrdiff_t>(pieces / 2 * PIECE_TRIANGLES);
+        std::ranges::nth_element(part, middle, {}, [axis](const Triangle& triangle) {
+            return std::pair(triangle.middle[axis], triangle.index);
+        });
+        self(self, std::span(part.begin(), middle));
+        self(self, std::span(middle, part.end()));
+    };
+    split(split, triangles);
     Mesh::Indices ordered;
     ordered.reserve(indices.size());
-    for (const auto& [square, t] : squares) {
-        ordered.insert(ordered.end(), indices.begin() + t * 3, indices.begin() + t * 3 + 3);
+    for (const Triangle& triangle : triangles) {
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(triangle.index) * 3;
+        ordered.insert(ordered.end(), first, first + 3);
     }
     return ordered;
 }
@@ -111,7 +132,7 @@ void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
     GLsizeiptr offset = 0;
     for (const Mesh::Indices& whole : mesh.subMeshes) {
         const bool cut = whole.size() >= LEAST_CUT_INDICES && !mesh.positions.empty();
-        const Mesh::Indices ordered = cut ? InSquares(mesh, whole) : Mesh::Indices();
+        const Mesh::Indices ordered = cut ? InCompactPieces(mesh, whole) : Mesh::Indices();
         const Mesh::Indices& indices = cut ? ordered : whole;
         const GLsizeiptr size = std::ssize(std::as_bytes(std::span(indices)));
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, size, indices.data());
