@@ -14,10 +14,17 @@ void main() {
     gl_Position = Project(WorldPosition());
 }
 #else
+#ifdef TEXTURED
 uniform sampler2D _MainTex;
+#endif
 
 void main() {
+#ifdef TEXTURED
     vec4 texel = texture(_MainTex, vPoint.xy);
+#else
+    // What the plain white picture gives: shapes need no texture, and the look-up is dear.
+    vec4 texel = vec4(1.0);
+#endif
     float depth = abs(vEdge.x - 1.0) < 0.5 ? texel.a : 1.0 - length(vPoint.zw);
     float ramp = max(length(vec2(dFdx(depth), dFdy(depth))) + vEdge.z, 1e-4);
     float inside = depth - vEdge.y;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -31,6 +32,10 @@ struct DrawBatch {
     const Material* material = nullptr;
     /// Clips to this rectangle of the list's own x and y (its bounding box on the screen).
     std::optional<Rect> scissor;
+    /// Runs of the list's indices within the batch, {first, count} in order, whose meshes read
+    /// nothing from `texture`. They are drawn without it, so that a shader may leave out the
+    /// look-up, which costs much of a pixel on software GL.
+    std::vector<std::pair<uint32_t, uint32_t>> untextured;
 };
 
 /// Geometry that its maker has batched already; it is drawn in order and streamed anew each time.

@@ -92,8 +92,18 @@ void CanvasPainter::Add(const UIMesh& mesh, Texture* texture) {
         list.vertices.push_back({MultiplyPoint(state.transform, vertex.position),
                                  Tinted(vertex.color), vertex.uv0, vertex.uv1});
     }
+    const auto firstIndex = static_cast<uint32_t>(list.indices.size());
     for (const uint32_t index : mesh.indices) list.indices.push_back(first + index);
-    batch.indexCount += static_cast<uint32_t>(mesh.indices.size());
+    const auto count = static_cast<uint32_t>(mesh.indices.size());
+    batch.indexCount += count;
+    if (!texture) {
+        auto& runs = batch.untextured;
+        if (!runs.empty() && runs.back().first + runs.back().second == firstIndex) {
+            runs.back().second += count;
+        } else {
+            runs.emplace_back(firstIndex, count);
+        }
+    }
 }
 
 void CanvasPainter::AddSilhouette(const UIMesh& mesh, Texture* texture, Color color, Vec2 offset) {

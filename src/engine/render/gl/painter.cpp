@@ -186,12 +186,25 @@ void Painter::DrawBatches(const DrawItem& item) {
     glFrontFace(GL_CW);
     for (const DrawBatch& batch : item.list->batches) {
         if (batch.indexCount == 0) continue;
-        UseMaterial(batch.material ? *batch.material : SpriteMaterial(), batch.texture, false);
+        const Material& material = batch.material ? *batch.material : SpriteMaterial();
         Clip(batch.scissor, item.transform);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * GLsizeiptr{sizeof(uint32_t)}));
-        triangles += static_cast<int>(batch.indexCount / 3);
-        ++drawCalls;
+        const auto draw = [&](uint32_t first, uint32_t end, Texture* texture) {
+            if (first == end) return;
+            UseMaterial(material, texture, false);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                           BufferOffset(first * GLsizeiptr{sizeof(uint32_t)}));
+            triangles += static_cast<int>((end - first) / 3);
+            ++drawCalls;
+        };
+        uint32_t next = batch.firstIndex;
+        if (batch.texture) {
+            for (const auto& [first, count] : batch.untextured) {
+                draw(next, first, batch.texture);
+                draw(first, first + count, nullptr);
+                next = first + count;
+            }
+        }
+        draw(next, batch.firstIndex + batch.indexCount, batch.texture);
     }
     Clip(std::nullopt, item.transform);
 }
