@@ -56,7 +56,9 @@ bool FitsScreen(const std::optional<Surface>& surface) {
 /// picture then reaches the screen; the screen itself, untouched, where they are not.
 class ScreenSurface {
 public:
-    ScreenSurface() {
+    /// Without cameras there is nothing to smooth, and the surfaces are kept for the next frame.
+    explicit ScreenSurface(bool withCameras) {
+        if (!withCameras) return;
         const int samples = RenderQuality::Current().antiAliasing;
         const bool smooth = samples > 1;
         const bool multisample = smooth && OffersSamples(samples);
@@ -101,19 +103,13 @@ public:
     }
 
 private:
-    bool pending;
+    bool pending = false;
 };
 
 void DrawScreenCameras(std::span<Camera* const> cameras) {
-    if (cameras.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return;
-    }
-    ScreenSurface surface;
-    if (cameras[0]->clear == Camera::Clear::Depth || cameras[0]->viewport != Rect{0, 0, 1, 1}) {
+    ScreenSurface surface(!cameras.empty());
+    if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
+        cameras[0]->viewport != Rect{0, 0, 1, 1}) {
         surface.Bind();
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
