@@ -145,6 +145,7 @@ void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
 
 /// The device wants a cube's faces top row first.
 std::vector<uint8_t> TopDownRgb(const Texture& face) {
+    face.Unpack();
     std::vector<uint8_t> rgb(static_cast<size_t>(face.width) * face.height * 3);
     uint8_t* out = rgb.data();
     for (int y = face.height - 1; y >= 0; --y) {
