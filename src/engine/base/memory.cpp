@@ -20,6 +20,11 @@ void KeepLargeBlocksApart() {
     // GL took a fifth longer.
     constexpr int LARGE_BLOCK = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    // Fixing that size also fixes how much free memory the top of the heap may hold at 128 KiB.
+    // Software GL frees and takes back megabytes of it for each picture that it draws, and each
+    // time the pages went back to the system and came back zeroed: 20 such returns a frame.
+    constexpr int KEPT_TOP = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP);
 #endif
 }
 

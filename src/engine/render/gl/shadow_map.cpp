@@ -23,13 +23,17 @@ constexpr float SHADOW_LENGTH = 60;
 /// How many texels beyond a caster's edge its soft shadow may show.
 constexpr float FILTER_TEXELS = 2;
 
-const Material& DepthMaterial() {
-    static const Material MATERIAL = [] {
+/// A caster shows the sun the sides that it shows a camera: both only if its material has both.
+/// A closed shape casts the same shadow from its near side alone, and its far side is spared.
+const Material& DepthMaterial(bool twoSided) {
+    static const auto MAKE = [](bool twoSided) {
         Material material("Depth");
-        material.twoSided = true;
+        material.twoSided = twoSided;
         return material;
-    }();
-    return MATERIAL;
+    };
+    static const Material ONE_SIDED = MAKE(false);
+    static const Material TWO_SIDED = MAKE(true);
+    return twoSided ? TWO_SIDED : ONE_SIDED;
 }
 
 }  // namespace
@@ -91,7 +95,7 @@ void ShadowMap::CollectCasters(const Camera& camera, ShadowReach& reach) {
         reach.covered.Include(reach.casters.back());
         renderer->Submit(casters, camera);
     }
-    for (DrawItem& item : casters.solid) item.material = &DepthMaterial();
+    for (DrawItem& item : casters.solid) item.material = &DepthMaterial(item.material->twoSided);
 }
 
 int ShadowMap::SizeWanted() {
