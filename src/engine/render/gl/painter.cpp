@@ -15,6 +15,8 @@ namespace {
 
 /// Shader time wraps here, before single precision makes animation jerky.
 constexpr float TIME_PERIOD = 3600;
+/// The longest gap of pieces out of view that a run of pieces in view is drawn over.
+constexpr GLsizei MAX_SKIPPED_INDICES = 128 * 3;
 
 const Material& SpriteMaterial() {
     static const Material material = [] {
@@ -139,12 +141,12 @@ void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei coun
 }
 
 void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers::Piece> pieces) {
-    const auto seen = [&](const Bounds& bounds) {
-        return frustum.Touches(bounds) &&
-               !(pass.fogHides && IsLostInFog(item.material, bounds, pass.cameraPosition));
-    };
     std::optional<MeshBuffers::Range> run;
     bool runShadowed = false;
+    // Indices of the pieces out of view since the run's last piece. Out of view, triangles are
+    // dropped right after their corners are placed, which on software GL costs much less than
+    // the call that a gap would add, so a short gap is drawn over.
+    GLsizei skipped = 0;
     const auto drawRun = [&] {
         if (!run) return;
         UseMaterial(*item.material, nullptr, runShadowed);
@@ -153,18 +155,25 @@ void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers
     };
     for (const MeshBuffers::Piece& piece : pieces) {
         const Bounds bounds = piece.bounds.Transformed(item.transform);
-        if (!seen(bounds)) {
+        if (!frustum.Touches(bounds)) {
+            skipped += piece.range.indexCount;
+            if (skipped > MAX_SKIPPED_INDICES) drawRun();
+            continue;
+        }
+        // What fog hides is in view, and drawn it would cover the sky.
+        if (pass.fogHides && IsLostInFog(item.material, bounds, pass.cameraPosition)) {
             drawRun();
             continue;
         }
         const bool shadowed = item.shadowed && pass.shadowReach.MayFallOn(bounds);
         if (run && shadowed == runShadowed) {
-            run->indexCount += piece.range.indexCount;
+            run->indexCount += skipped + piece.range.indexCount;
         } else {
             drawRun();
             run = piece.range;
             runShadowed = shadowed;
         }
+        skipped = 0;
     }
     drawRun();
 }
