@@ -128,6 +128,7 @@ TEST_F(RenderTest, DrawsOnlyThePartsOfALargeMeshInView) {
     EXPECT_GT(drawn, 0);
     EXPECT_LT(drawn, std::ssize(triangles) * 2 / 3)
         << "most of what is behind or beside is left out";
+    EXPECT_LE(Graphics::LastStats().drawCalls, 6) << "a short gap out of view is drawn over";
 }
 
 TEST_F(RenderTest, LightsShadowsAndFog) {
