@@ -95,11 +95,19 @@ TEST_F(CanvasTest, FilledImagesCoverTheirShare) {
 }
 
 TEST_F(CanvasTest, ButtonsWithTheirTextsAndIconsShareOneBatch) {
+    std::vector<SceneObject*> buttons;
     for (int i = 0; i < 5; ++i) {
-        Add(R"({"template": "UI/Button", "overrides": {"Text": {"Label": {"text": "Go"}},
-                "Icon": {"active": true, "Icon": {"name": "play"}}}})");
+        buttons.push_back(
+            Add(R"({"template": "UI/Button", "overrides": {"Text": {"Label": {"text": "Go"}},
+                    "Icon": {"active": true, "Icon": {"name": "play"}}}})"));
     }
+    const auto indices = [&] {
+        return canvas->Get<Canvas>()->SubmitOverlay()->list->indices.size();
+    };
     EXPECT_EQ(canvas->Get<Canvas>()->SubmitOverlay()->list->batches.size(), 1u);
+    const size_t all = indices();
+    buttons[0]->SetLocalScale({0, 1, 1});
+    EXPECT_EQ(indices(), all / 5 * 4) << "a button squashed flat is left out";
 }
 
 TEST_F(CanvasTest, PointersRespectOrderMasksAndGroups) {

@@ -43,7 +43,9 @@ void CanvasPainter::PaintObject(SceneObject& object) {
     }
     const State own = state;
     for (SceneObject* child : object.Children()) {
-        if (!child->IsActive()) continue;
+        // A child squashed flat, as things grow in from nothing, shows nothing and costs draws.
+        const Vec3 scale = child->LocalScale();
+        if (!child->IsActive() || scale.x == 0 || scale.y == 0) continue;
         state = own;
         state.transform *=
             ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
