@@ -34,7 +34,7 @@ struct DrawBatch {
     std::optional<Rect> scissor;
     /// Runs of the list's indices within the batch, {first, count} in order, whose meshes read
     /// nothing from `texture`. They are drawn without it, so that a shader may leave out the
-    /// look-up, which costs much of a pixel on software GL.
+    /// look-up, which costs much of a pixel on software GL. Small shapes are left in the batch.
     std::vector<std::pair<uint32_t, uint32_t>> untextured;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/canvas_painter.h"
 
 #include "engine/canvas/ui_element.h"
+#include "engine/math/bounds.h"
 #include "engine/render/material.h"
 
 namespace kerfu {
@@ -22,6 +23,16 @@ const Material& EdgeMaterial() {
 /// Plain pictures and full-screen veils skip the edge shader, which costs twice as much a pixel.
 bool HasEdges(const UIMesh& mesh) {
     return mesh.vertices.front().uv1 != Vec4(0);
+}
+
+/// Square pixels, on an overlay, that a shape must cover for its batch to draw it without the
+/// texture, in a call of its own. A call costs about as much as the look-ups of this many.
+constexpr float LEAST_UNTEXTURED_AREA = 256 * 256;
+
+float AreaOf(std::span<const DrawVertex> vertices) {
+    Bounds box;
+    for (const DrawVertex& vertex : vertices) box.Include(vertex.position);
+    return box.Size().x * box.Size().y;
 }
 
 }  // namespace
@@ -98,7 +109,7 @@ void CanvasPainter::Add(const UIMesh& mesh, Texture* texture) {
     for (const uint32_t index : mesh.indices) list.indices.push_back(first + index);
     const auto count = static_cast<uint32_t>(mesh.indices.size());
     batch.indexCount += count;
-    if (!texture) {
+    if (!texture && AreaOf(std::span(list.vertices).subspan(first)) >= LEAST_UNTEXTURED_AREA) {
         auto& runs = batch.untextured;
         if (!runs.empty() && runs.back().first + runs.back().second == firstIndex) {
             runs.back().second += count;
