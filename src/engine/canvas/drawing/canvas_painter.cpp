@@ -58,8 +58,7 @@ void CanvasPainter::PaintObject(SceneObject& object) {
         const Vec3 scale = child->LocalScale();
         if (!child->IsActive() || scale.x == 0 || scale.y == 0) continue;
         state = own;
-        state.transform *=
-            ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        state.transform *= ComposeMatrix(child->LocalPosition(), child->LocalRotation(), scale);
         PaintObject(*child);
     }
 }

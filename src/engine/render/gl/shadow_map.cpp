@@ -52,22 +52,22 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     toLight = glm::translate(glm::mat4_cast(glm::inverse((*sun)->Object()->Rotation())),
                              -state.cameraPosition);
     CollectCasters(camera, reach);
-    Bounds& covered = reach.covered;
-    if (covered.IsEmpty()) return;
+    if (reach.casters.empty()) return;
 
-    const Vec3 extents = covered.Extents();
+    Bounds fitted;
+    for (const Bounds& caster : reach.casters) fitted.Include(caster);
+    const Vec3 extents = fitted.Extents();
     const Vec3 half(glm::max(Vec2(extents) * RIM_SCALE, MIN_WIDTH / 2), extents.z + 1);
-    const Vec3 low = covered.Center() - half;
-    const Vec3 high = covered.Center() + half;
+    const Vec3 low = fitted.Center() - half;
+    const Vec3 high = fitted.Center() + half;
     const Mat4 viewProjection =
         glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toLight;
     // Filtering reads a little beyond a caster's edge.
     const Vec3 margin(Vec2(half) * (2 * FILTER_TEXELS / static_cast<float>(SizeWanted())), 0);
-    covered = {};
     for (Bounds& caster : reach.casters) {
         caster.min -= margin;
         caster.max += margin + Vec3(0, 0, SHADOW_LENGTH);
-        covered.Include(caster);
+        reach.covered.Include(caster);
     }
 
     Prepare();
@@ -92,7 +92,6 @@ void ShadowMap::CollectCasters(const Camera& camera, ShadowReach& reach) {
             continue;
         }
         reach.casters.push_back(bounds.Transformed(reach.toLight));
-        reach.covered.Include(reach.casters.back());
         renderer->Submit(casters, camera);
     }
     for (DrawItem& item : casters.solid) item.material = &DepthMaterial(item.material->twoSided);

@@ -19,7 +19,7 @@ public:
               PassState& state);
 
 private:
-    /// Enters each caster's bounds, as the light sees them, in `reach`.
+    /// Enters each caster's bounds, as the light sees them, in `reach.casters`.
     void CollectCasters(const Camera& camera, ShadowReach& reach);
     static int SizeWanted();
     void Prepare();
