@@ -1,8 +1,19 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+
+#include "engine/render/mesh_simplify.h"
+
 namespace kerfu {
+namespace {
+
+/// A stand-in that keeps more of the triangles than this saves too little to be worth keeping.
+constexpr float MOST_KEPT_SHARE = 0.6f;
+
+}  // namespace
 
 void Mesh::Changed() {
+    coarse.clear();
     bounds = {};
     for (const Vec3& position : positions) bounds.Include(position);
     gpu.stale = true;
@@ -47,6 +58,21 @@ size_t Mesh::IndexCount() const {
     size_t count = 0;
     for (const Indices& indices : subMeshes) count += indices.size();
     return count;
+}
+
+Mesh* Mesh::Coarsened(float tolerance) {
+    const auto known =
+        std::ranges::find(coarse, tolerance, [](const auto& entry) { return entry.first; });
+    if (known != coarse.end()) return known->second.get();
+    std::shared_ptr<Mesh> copy;
+    if (tolerance > 0 && !positions.empty()) {
+        copy = std::make_shared<Mesh>(Simplified(*this, tolerance));
+        if (static_cast<float>(copy->IndexCount()) >
+            static_cast<float>(IndexCount()) * MOST_KEPT_SHARE) {
+            copy.reset();
+        }
+    }
+    return coarse.emplace_back(tolerance, std::move(copy)).second.get();
 }
 
 }  // namespace kerfu

@@ -31,6 +31,11 @@ public:
     void RecalculateNormals();
     size_t IndexCount() const;
 
+    /// A stand-in for a picture of depth alone, such as a small shadow map: Simplified() within
+    /// this tolerance. Made on first asking and kept until Changed(). Null when the streams are
+    /// gone, or when it would hardly be any smaller than the mesh.
+    Mesh* Coarsened(float tolerance);
+
     /// Frees the streams and indices; the bounds stay.
     void Release();
     /// Releases a large mesh that came from a file, once its one user has taken what it needs.
@@ -55,6 +60,8 @@ public:
 
 private:
     std::string resourcePath;
+    /// Coarsened() copies by tolerance; null where a copy wasn't worth it.
+    std::vector<std::pair<float, std::shared_ptr<Mesh>>> coarse;
     bool evicted = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/gl/uploads.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 
@@ -34,6 +35,23 @@ const Material& DepthMaterial(bool twoSided) {
     static const Material ONE_SIDED = MAKE(false);
     static const Material TWO_SIDED = MAKE(true);
     return twoSided ? TWO_SIDED : ONE_SIDED;
+}
+
+/// A caster casts a stand-in of fewer triangles that stays within half a texel of it: the same
+/// shadow. Collapsing edges may open a chink, which the far side then fills, so the stand-in is
+/// drawn from both sides.
+void CastCoarsely(DrawItem& item, float texel) {
+    if (!item.mesh) return;
+    const Mat3 axes(item.transform);
+    const float scale =
+        std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    if (scale <= 0) return;
+    // A whole power of two, between a quarter of a texel and a half, keeps the stand-ins few.
+    const float tolerance = std::exp2(std::floor(std::log2(texel / scale)));
+    if (Mesh* coarse = item.mesh->Coarsened(tolerance)) {
+        item.mesh = coarse;
+        item.material = &DepthMaterial(true);
+    }
 }
 
 }  // namespace
@@ -69,6 +87,9 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
         caster.max += margin + Vec3(0, 0, SHADOW_LENGTH);
         reach.covered.Include(caster);
     }
+
+    const float texel = 2 * std::min(half.x, half.y) / static_cast<float>(SizeWanted());
+    for (DrawItem& item : casters.solid) CastCoarsely(item, texel);
 
     Prepare();
     painter.BeginPass({.viewProjection = viewProjection, .viewport = {0, 0, size, size}});
