@@ -11,6 +11,62 @@
 namespace kerfu {
 namespace {
 
+/// What the canvas shader makes of plain shapes at a point, one pixel to a canvas unit, laid
+/// over black in the mesh's order; and how many triangles cover the point.
+struct Shaded {
+    Vec3 color{0};
+    int covering = 0;
+};
+
+Shaded Shade(const UIMesh& mesh, Vec2 point) {
+    Shaded shaded;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const UIVertex& a = mesh.vertices[mesh.indices[i]];
+        const UIVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const UIVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const Vec2 origin(a.position);
+        const Vec2 low = glm::min(origin, glm::min(Vec2(b.position), Vec2(c.position)));
+        const Vec2 high = glm::max(origin, glm::max(Vec2(b.position), Vec2(c.position)));
+        if (glm::any(glm::lessThan(point, low)) || glm::any(glm::greaterThan(point, high))) {
+            continue;
+        }
+        const glm::mat2 sides(Vec2(b.position) - origin, Vec2(c.position) - origin);
+        if (glm::determinant(sides) == 0) continue;
+        const glm::mat2 toWeights = glm::inverse(sides);
+        const Vec2 weights = toWeights * (point - origin);
+        if (weights.x < 0 || weights.y < 0 || weights.x + weights.y > 1) continue;
+        ++shaded.covering;
+        const Vec2 disc(a.uv0.z, a.uv0.w);
+        const glm::mat2 discSides =
+            glm::mat2(Vec2(b.uv0.z, b.uv0.w) - disc, Vec2(c.uv0.z, c.uv0.w) - disc) * toWeights;
+        const Vec2 inDisc = disc + discSides * (point - origin);
+        const float length = glm::length(inDisc);
+        const float depth = 1 - length;
+        const Vec2 slope = length > 0 ? glm::transpose(discSides) * (inDisc / length) : Vec2(0);
+        const Vec4 edge = a.uv1;
+        float inside = depth - edge.y;
+        if (edge.w > 0) inside = std::min(inside, edge.w - depth);
+        const Vec4 color = ToColor(a.color).Rgba() * (1 - weights.x - weights.y) +
+                           ToColor(b.color).Rgba() * weights.x +
+                           ToColor(c.color).Rgba() * weights.y;
+        const float ramp = std::max(glm::length(slope) + edge.z, 1e-4f);
+        shaded.color = glm::mix(shaded.color, Vec3(color),
+                                color.a * std::clamp(inside / ramp + 0.5f, 0.0f, 1.0f));
+    }
+    return shaded;
+}
+
+/// Points off the lines that meshes are cut along, over the area and a margin around it.
+std::vector<Vec2> SamplesAround(const Rect& area, float margin, float step = 0.57f) {
+    std::vector<Vec2> points;
+    for (float y = area.y - margin + 0.137f; y < area.y + area.height + margin; y += step * 1.07f) {
+        for (float x = area.x - margin + 0.291f; x < area.x + area.width + margin; x += step) {
+            points.emplace_back(x, y);
+        }
+    }
+    return points;
+}
+
 class GraphicsTest : public UITest {
 public:
     const UIMesh& MeshOf(const std::string& members) {
@@ -45,6 +101,64 @@ TEST_F(GraphicsTest, RoundedCornersStayInsideWhateverThePivot) {
     const UIMesh& mesh = MeshOf(R"("UIRect": {"pivot": 0}, "UIRoundedRect": {"cornerRadii": 20})");
     for (const UIVertex& vertex : mesh.vertices) {
         EXPECT_TRUE((Rect{-0.01f, -0.01f, 100.02f, 100.02f}.Contains(vertex.position)));
+    }
+}
+
+TEST_F(GraphicsTest, FramesCoverTheirBandOnceAndNotTheirMiddle) {
+    for (const RoundedBox& box :
+         {RoundedBox{{-100, -50, 200, 100}, 20, Color::White(), Color::White(), 5},
+          RoundedBox{{-68, -68, 136, 136}, 70, Color::White(), Color::White(), 5},
+          RoundedBox{{-120, -30, 240, 60}, 30, Color::White(), Color::White(), 4, 4},
+          RoundedBox{{-200, -64, 400, 128}, 0, Color::White(), Color::White(), 7}}) {
+        UIMesh mesh;
+        mesh.AddBox(box);
+        const float area = box.area.width * box.area.height;
+        EXPECT_LT(UITest::CoveredArea(mesh), area / 2) << box.area.width;
+
+        // The shape the shader would draw over a box whole, with its hole in the middle.
+        const float radius = box.Rounding();
+        const Vec2 core = box.area.Size() / 2.0f - radius;
+        for (const Vec2& point : SamplesAround(box.area, 4, 0.8f)) {
+            const Shaded shaded = Shade(mesh, point);
+            const float depth =
+                1 -
+                glm::length(glm::max(glm::abs(point - box.area.Center()) - core, 0.0f)) / radius;
+            const float ramp = (1 + box.blur) / radius;
+            const float inside = std::min(depth, box.frame / radius - depth);
+            const float expected = std::clamp(inside / ramp + 0.5f, 0.0f, 1.0f);
+            ASSERT_LE(shaded.covering, 1) << point.x << ", " << point.y;
+            if (expected > 0) {
+                ASSERT_EQ(shaded.covering, 1) << point.x << ", " << point.y;
+            }
+            ASSERT_NEAR(shaded.color.r, expected, 0.01f) << point.x << ", " << point.y;
+        }
+    }
+}
+
+TEST_F(GraphicsTest, AnOpaqueFaceHidesTheMiddleOfTheLayersBelow) {
+    // The key's corners are too tight for bands that reach under its face.
+    for (
+        const auto& [look, banded] : std::vector<std::pair<std::string, bool>>{
+            {R"("UIRect": {"size": 88}, "Box": {"radius": 26, "outline": 4, "lip": 9, "shine": 0.2)",
+             true},
+            {R"("UIRect": {"size": 136}, "Box": {"radius": 70, "outline": 4, "lip": 9, "shine": 0.2)",
+             true},
+            {R"("UIRect": {"size": [260, 60]}, "Box": {"radius": 40, "lip": 12, "shine": 0.5)",
+             true},
+            {R"("UIRect": {"size": [40, 36]}, "Box": {"radius": 9, "outline": 3, "lip": 4)",
+             false}}) {
+        const UIMesh& opaque = MeshOf(look + R"(, "color": "#3a7bd5"})");
+        const UIMesh& clear = MeshOf(look + R"(, "color": ["#3a7bd5", 0.998]})");
+        EXPECT_EQ(CoveredArea(opaque) < 0.8f * CoveredArea(clear), banded) << look;
+        Vec2 corner(0);
+        for (const UIVertex& vertex : clear.vertices) {
+            corner = glm::max(corner, glm::abs(Vec2(vertex.position)));
+        }
+        for (const Vec2& point : SamplesAround(Rect::FromCorners(-corner, corner), 0, 1.1f)) {
+            const Vec3 seen = Shade(opaque, point).color;
+            ASSERT_NEAR(glm::distance(seen, Shade(clear, point).color), 0, 0.02f)
+                << look << " at " << point.x << ", " << point.y;
+        }
     }
 }
 

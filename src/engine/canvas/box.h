@@ -23,8 +23,14 @@ public:
     /// When above 0, only a frame of this width is drawn.
     float frame = 0;
 
+    void Draw(CanvasPainter& painter) override;
+
 protected:
     void PopulateMesh(UIMesh& mesh) override;
+
+private:
+    /// Whether the group that it is drawn in leaves its colours' alpha as they are.
+    bool inOpaqueGroup = true;
 };
 
 }  // namespace kerfu

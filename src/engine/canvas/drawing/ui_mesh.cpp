@@ -1,6 +1,8 @@
 #include "engine/canvas/drawing/ui_mesh.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kerfu {
 namespace {
@@ -44,30 +46,83 @@ void UIMesh::JoinNineSlices() {
     }
 }
 
-void UIMesh::AddBox(const RoundedBox& box) {
-    const float halfSide = std::min(box.area.width, box.area.height) / 2;
-    if (halfSide <= 0) return;
-    const float radius =
-        std::min(std::max({box.radius, box.frame + MIN_RADIUS, box.blur / 2}), halfSide);
-    const float reach = radius + EDGE_MARGIN + box.blur / 2;
-    const EdgeStyle edge{EdgeStyle::Source::Plain, 0, box.blur / radius, box.frame / radius};
+float RoundedBox::Rounding() const {
+    const float halfSide = std::min(area.width, area.height) / 2;
+    return std::min(std::max({radius, frame + MIN_RADIUS, blur / 2}), halfSide);
+}
 
+void UIMesh::AddBox(const RoundedBox& box) {
+    if (std::min(box.area.width, box.area.height) <= 0) return;
+    const float radius = box.Rounding();
+    const float margin = EDGE_MARGIN + box.blur / 2;
+    const EdgeStyle edge{EdgeStyle::Source::Plain, 0, box.blur / radius, box.frame / radius};
     // Each corner is a quarter of the unit disc; the slices between them stretch its axes.
     const Vec2 innerMin = box.area.Min() + radius;
     const Vec2 innerMax = box.area.Max() - radius;
-    const std::array<float, 4> outwards = {-reach, 0, 0, reach};
-    for (size_t i = 0; i < 16; ++i) {
-        const size_t column = i % 4;
-        const size_t row = i / 4;
-        const Vec2 offset(outwards[column], outwards[row]);
-        const Vec2 position =
-            Vec2((column < 2 ? innerMin : innerMax).x, (row < 2 ? innerMin : innerMax).y) + offset;
+    const auto add = [&](Vec2 position, Vec2 offset) {
         const Color color = Lerp(box.bottom, box.top, (position.y - box.area.y) / box.area.height);
         UIVertex& vertex = AddVertex(position, ToColor32(color), {});
         vertex.uv0 = {0, 0, offset / radius};
         vertex.uv1 = edge.Pack();
+    };
+
+    const float reach = radius + margin;
+    // Nearer the middle than this, a frame shows nothing.
+    const float hollow = radius - box.frame - margin;
+    if (box.frame <= 0 || hollow <= 0) {
+        const std::array<float, 4> outwards = {-reach, 0, 0, reach};
+        for (size_t i = 0; i < 16; ++i) {
+            const size_t column = i % 4;
+            const size_t row = i / 4;
+            const Vec2 offset(outwards[column], outwards[row]);
+            add(Vec2((column < 2 ? innerMin : innerMax).x, (row < 2 ? innerMin : innerMax).y) +
+                    offset,
+                offset);
+        }
+        JoinNineSlices();
+        return;
     }
-    JoinNineSlices();
+
+    // A frame is a ring of bands: the outer rim of each corner runs along tangents to the circle
+    // just beyond the edge, and the inner one along chords of the circle just inside the hole.
+    const int segments = std::clamp(static_cast<int>(std::ceil(reach / 10)), 2, 8);
+    const float step = PI / 2 / static_cast<float>(segments);
+    const float tangent = reach / std::cos(step / 2);
+    const uint32_t first = Count();
+    const std::array<Vec2, 4> centres = {Vec2(innerMax.x, innerMin.y), innerMax,
+                                         Vec2(innerMin.x, innerMax.y), innerMin};
+    // Exact at the quarters, so that the bands meet the corners along the same lines.
+    const std::array<Vec2, 5> axes = {Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0),
+                                      Vec2(0, -1)};
+    for (size_t corner = 0; corner < 4; ++corner) {
+        const float start = (static_cast<float>(corner) - 1) * PI / 2;
+        const auto direction = [&](int k, float half = 0) {
+            if (half == 0 && k == 0) return axes[corner];
+            if (half == 0 && k == segments) return axes[corner + 1];
+            const float angle = start + step * (static_cast<float>(k) - half);
+            return Vec2(std::cos(angle), std::sin(angle));
+        };
+        const Vec2 centre = centres[corner];
+        // Outer and inner vertices by turns, in order round the corner.
+        add(centre + reach * axes[corner], reach * axes[corner]);
+        for (int k = 0; k <= segments; ++k) {
+            if (k > 0) add(centre + tangent * direction(k, 0.5f), tangent * direction(k, 0.5f));
+            add(centre + hollow * direction(k), hollow * direction(k));
+        }
+        add(centre + reach * axes[corner + 1], reach * axes[corner + 1]);
+    }
+    const auto perCorner = static_cast<uint32_t>(2 * segments + 3);
+    for (uint32_t corner = 0; corner < 4; ++corner) {
+        const uint32_t base = first + corner * perCorner;
+        for (uint32_t i = 0; i + 2 < perCorner; ++i) {
+            AddTriangle(base + i, base + i + 1, base + i + 2);
+        }
+        // The straight band to the next corner, when there is one.
+        const uint32_t next = first + (corner + 1) % 4 * perCorner;
+        if (vertices[base + perCorner - 1].position == vertices[next].position) continue;
+        AddTriangle(base + perCorner - 2, base + perCorner - 1, next);
+        AddTriangle(next, next + 1, base + perCorner - 2);
+    }
 }
 
 }  // namespace kerfu

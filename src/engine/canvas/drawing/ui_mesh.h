@@ -46,6 +46,10 @@ struct RoundedBox {
     /// When above 0, only a frame of this width is drawn.
     float frame = 0;
     float blur = 0;
+
+    /// The corners' radius as drawn: no more than half the shorter side, and enough for the frame
+    /// and the blur.
+    float Rounding() const;
 };
 
 /// The triangles of one graphic, in its object's space.
