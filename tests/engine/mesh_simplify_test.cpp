@@ -114,16 +114,20 @@ TEST(MeshSimplifyTest, AFlatSheetBecomesAFewTrianglesAndKeepsItsOutline) {
 
 TEST(MeshSimplifyTest, AMeshKeepsItsStandInsUntilItChanges) {
     Mesh sheet = Sheet(8);
+    EXPECT_FALSE(sheet.KnowsCoarsened(0.01f));
     Mesh* coarse = sheet.Coarsened(0.01f);
     ASSERT_NE(coarse, nullptr);
+    EXPECT_TRUE(sheet.KnowsCoarsened(0.01f));
     EXPECT_EQ(sheet.Coarsened(0.01f), coarse) << "made once";
     EXPECT_LT(coarse->IndexCount(), sheet.IndexCount());
 
     Mesh ball = Ball(24, 16);
     EXPECT_EQ(ball.Coarsened(0.0001f), nullptr) << "hardly smaller, so not kept";
+    EXPECT_TRUE(ball.KnowsCoarsened(0.0001f)) << "nor tried again";
     sheet.positions.resize(6);
     sheet.subMeshes = {{0, 1, 2, 3, 4, 5}};
     sheet.Changed();
+    EXPECT_FALSE(sheet.KnowsCoarsened(0.01f)) << "forgotten on a change";
     EXPECT_EQ(sheet.Coarsened(0.01f), nullptr) << "two triangles are already as few as it gets";
     sheet.Release();
     EXPECT_EQ(sheet.Coarsened(0.02f), nullptr) << "nothing to simplify once released";

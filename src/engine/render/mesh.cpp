@@ -60,6 +60,10 @@ size_t Mesh::IndexCount() const {
     return count;
 }
 
+bool Mesh::KnowsCoarsened(float tolerance) const {
+    return std::ranges::any_of(coarse, [&](const auto& entry) { return entry.first == tolerance; });
+}
+
 Mesh* Mesh::Coarsened(float tolerance) {
     const auto known =
         std::ranges::find(coarse, tolerance, [](const auto& entry) { return entry.first; });

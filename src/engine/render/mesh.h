@@ -35,6 +35,8 @@ public:
     /// this tolerance. Made on first asking and kept until Changed(). Null when the streams are
     /// gone, or when it would hardly be any smaller than the mesh.
     Mesh* Coarsened(float tolerance);
+    /// Whether Coarsened() was asked for this tolerance before, so that it costs nothing now.
+    bool KnowsCoarsened(float tolerance) const;
 
     /// Frees the streams and indices; the bounds stay.
     void Release();

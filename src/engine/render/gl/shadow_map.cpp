@@ -37,21 +37,25 @@ const Material& DepthMaterial(bool twoSided) {
     return twoSided ? TWO_SIDED : ONE_SIDED;
 }
 
-/// A caster casts a stand-in of fewer triangles that stays within half a texel of it: the same
-/// shadow. Collapsing edges may open a chink, which the far side then fills, so the stand-in is
-/// drawn from both sides.
-void CastCoarsely(DrawItem& item, float texel) {
-    if (!item.mesh) return;
+/// A caster casts a stand-in of fewer triangles that stays within a texel of it: the same shadow.
+/// Collapsing edges may open a chink, which the far side then fills, so the stand-in is drawn
+/// from both sides. Returns whether it made the stand-in, which takes up to a couple of
+/// milliseconds; without `mayMake` a caster whose stand-in isn't made yet casts itself.
+bool CastCoarsely(DrawItem& item, float texel, bool mayMake) {
+    if (!item.mesh) return false;
     const Mat3 axes(item.transform);
     const float scale =
         std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-    if (scale <= 0) return;
-    // A whole power of two, between a quarter of a texel and a half, keeps the stand-ins few.
+    if (scale <= 0) return false;
+    // A whole power of two, between half a texel and one, keeps the stand-ins few.
     const float tolerance = std::exp2(std::floor(std::log2(texel / scale)));
+    const bool known = item.mesh->KnowsCoarsened(tolerance);
+    if (!known && !mayMake) return false;
     if (Mesh* coarse = item.mesh->Coarsened(tolerance)) {
         item.mesh = coarse;
         item.material = &DepthMaterial(true);
     }
+    return !known;
 }
 
 }  // namespace
@@ -89,7 +93,9 @@ void ShadowMap::Draw(Painter& painter, const Camera& camera, std::span<Light* co
     }
 
     const float texel = 2 * std::min(half.x, half.y) / static_cast<float>(SizeWanted());
-    for (DrawItem& item : casters.solid) CastCoarsely(item, texel);
+    // One stand-in a frame at most is made, so that a new caster costs no frame much.
+    bool mayMake = true;
+    for (DrawItem& item : casters.solid) mayMake &= !CastCoarsely(item, texel, mayMake);
 
     Prepare();
     painter.BeginPass({.viewProjection = viewProjection, .viewport = {0, 0, size, size}});
