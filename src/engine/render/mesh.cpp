@@ -60,13 +60,16 @@ size_t Mesh::IndexCount() const {
     return count;
 }
 
+auto Mesh::FindCoarsened(float tolerance) const -> decltype(coarse)::const_iterator {
+    return std::ranges::find(coarse, tolerance, [](const auto& entry) { return entry.first; });
+}
+
 bool Mesh::KnowsCoarsened(float tolerance) const {
-    return std::ranges::any_of(coarse, [&](const auto& entry) { return entry.first == tolerance; });
+    return FindCoarsened(tolerance) != coarse.end();
 }
 
 Mesh* Mesh::Coarsened(float tolerance) {
-    const auto known =
-        std::ranges::find(coarse, tolerance, [](const auto& entry) { return entry.first; });
+    const auto known = FindCoarsened(tolerance);
     if (known != coarse.end()) return known->second.get();
     std::shared_ptr<Mesh> copy;
     if (tolerance > 0 && !positions.empty()) {

@@ -64,6 +64,7 @@ private:
     std::string resourcePath;
     /// Coarsened() copies by tolerance; null where a copy wasn't worth it.
     std::vector<std::pair<float, std::shared_ptr<Mesh>>> coarse;
+    auto FindCoarsened(float tolerance) const -> decltype(coarse)::const_iterator;
     bool evicted = false;
 };
 
