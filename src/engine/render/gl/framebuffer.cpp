@@ -8,22 +8,11 @@ namespace kerfu::gl {
 
 Framebuffer::Framebuffer(int width, int height, int samples, bool withAlpha)
     : width(width), height(height), samples(samples) {
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER,
-                                         samples > 1 ? std::min(samples, maxSamples) : 0, format,
-                                         width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
     Bind();
-    attach(color, withAlpha ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    AttachRenderbuffer(color, withAlpha ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0, width, height,
+                       samples);
+    AttachRenderbuffer(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height, samples);
+    ClearWhole();
 }
 
 Framebuffer& Framebuffer::Of(RenderTarget& target) {
@@ -52,6 +41,23 @@ std::shared_ptr<Texture> ReadBoundFramebuffer(int width, int height) {
     auto picture = std::make_shared<Texture>(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels.data());
     return picture;
+}
+
+void AttachRenderbuffer(GLuint buffer, GLenum format, GLenum attachment, int width, int height,
+                        int samples) {
+    GLint maxSamples = 0;
+    if (samples > 1) glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(
+        GL_RENDERBUFFER, samples > 1 ? std::min(samples, maxSamples) : 0, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void ClearWhole() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace kerfu::gl

@@ -34,4 +34,11 @@ private:
 
 std::shared_ptr<Texture> ReadBoundFramebuffer(int width, int height);
 
+/// Gives the bound framebuffer a renderbuffer of this size; samples above 1 are held to what the
+/// device offers.
+void AttachRenderbuffer(GLuint buffer, GLenum format, GLenum attachment, int width, int height,
+                        int samples);
+/// Clears all of the bound framebuffer's colour and depth, so that it starts out see-through.
+void ClearWhole();
+
 }  // namespace kerfu::gl
