@@ -146,8 +146,8 @@ private:
             return uint64_t{std::min(a, b)} << 32 | std::max(a, b);
         };
         for (uint32_t f = 0; f < faces.size(); ++f) {
-            const auto& corners = faces[f].corners;
-            for (int i = 0; i < 3; ++i) uses[key(corners[i], corners[(i + 1) % 3])].push_back(f);
+            const auto& face = faces[f].corners;
+            for (int i = 0; i < 3; ++i) uses[key(face[i], face[(i + 1) % 3])].push_back(f);
         }
         for (const auto& [edge, users] : uses) {
             if (users.size() == 2) continue;
