@@ -12,6 +12,13 @@
 namespace kerfu::gl {
 namespace {
 
+/// Software GL works out each triangle's corners and sorts it into the screen's tiles on the
+/// thread that draws it, and its drawing threads fill the tiles only once what was drawn is sent
+/// on. Sending the solid things on in parts of this many triangles lets them fill tiles while
+/// this thread goes on with the rest: at Low, a frame of a run took a quarter less, at Ultra a
+/// sixth. Parts of 600 or 2,500 triangles were slower.
+constexpr int HAND_OVER_TRIANGLES = 1000;
+
 std::vector<Light*> LightsFor(const Camera& camera) {
     std::vector<Light*> lights = Light::All();
     std::erase_if(lights, [&](Light* light) { return !(light->layers.bits & camera.layers.bits); });
@@ -64,7 +71,11 @@ void CameraPass::Draw(const Camera& camera,
     // wasted: about a millisecond of a frame with smoothed edges on software GL.
     const bool keepColor = camera.clear == Camera::Clear::Depth || sky;
     glClear(GL_DEPTH_BUFFER_BIT | (keepColor ? 0 : GL_COLOR_BUFFER_BIT));
+    // Only the solid things: sending the see-through things and the interface on in parts too
+    // was no faster, as the first of them with a picture waits for what was sent on before it.
+    painter.HandOverEvery(HAND_OVER_TRIANGLES);
     painter.Draw(queue.solid);
+    painter.HandOverEvery(0);
     if (sky) painter.DrawSky(*sky);
     painter.Draw(queue.seeThrough);
 }

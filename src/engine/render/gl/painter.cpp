@@ -97,6 +97,11 @@ void Painter::DrawSky(const Material& material) {
     ++drawCalls;
 }
 
+void Painter::HandOverEvery(int triangleCount) {
+    handOverEvery = triangleCount;
+    drawnSinceHandOver = 0;
+}
+
 void Painter::UploadTransforms(std::span<const DrawItem> items) {
     transformRows.clear();
     for (const DrawItem& item : items) transformRows.emplace_back(glm::transpose(item.transform));
@@ -181,8 +186,14 @@ void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers
 void Painter::DrawRange(const MeshBuffers::Range& range, GLsizei instances) {
     glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                             BufferOffset(range.byteOffset), instances);
-    triangles += range.indexCount / 3 * instances;
+    const int drawn = range.indexCount / 3 * instances;
+    triangles += drawn;
     ++drawCalls;
+    drawnSinceHandOver += drawn;
+    if (handOverEvery > 0 && drawnSinceHandOver >= handOverEvery) {
+        glFlush();
+        drawnSinceHandOver = 0;
+    }
 }
 
 void Painter::DrawBatches(const DrawItem& item) {

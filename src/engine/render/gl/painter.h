@@ -61,6 +61,9 @@ public:
     void Draw(std::span<const DrawItem> items);
     /// Fills what nothing has been drawn on yet.
     void DrawSky(const Material& material);
+    /// From now on, sends what has been drawn on to the device each time at least this many
+    /// more triangles have been drawn; 0 leaves that to the device.
+    void HandOverEvery(int triangleCount);
 
     int triangles = 0;
     int drawCalls = 0;
@@ -79,6 +82,8 @@ private:
 
     PassState pass;
     Frustum frustum{Mat4(1)};
+    int handOverEvery = 0;
+    int drawnSinceHandOver = 0;
     std::map<std::pair<std::string, unsigned>, ShaderProgram> programs;
     std::vector<glm::mat3x4> transformRows;
     Buffer transforms;
