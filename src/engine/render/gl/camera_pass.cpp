@@ -72,7 +72,7 @@ void CameraPass::Draw(const Camera& camera,
     const bool keepColor = camera.clear == Camera::Clear::Depth || sky;
     glClear(GL_DEPTH_BUFFER_BIT | (keepColor ? 0 : GL_COLOR_BUFFER_BIT));
     // Only the solid things: sending the see-through things and the interface on in parts too
-    // was no faster, as the first of them with a picture waits for what was sent on before it.
+    // was no faster, as the first of them with a flat picture waits for what was sent on before.
     painter.HandOverEvery(HAND_OVER_TRIANGLES);
     painter.Draw(queue.solid);
     painter.HandOverEvery(0);
