@@ -4,10 +4,12 @@
 #include "engine/assets/resources.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/time.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
 #include "screens/frontend/eggs/reward_chest_manager.h"
+#include "screens/frontend/eggs/reward_egg_screen.h"
 #include "support/cave_test.h"
 #include "ui/screens/egg_payment_popup.h"
 
@@ -17,11 +19,15 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::StartsWith;
+using Status = RewardChest::Status;
 
 class EggsTest : public CaveTest {
 protected:
     static RewardChestManager& Store() { return RewardChestManager::Instance(); }
     static void Collect(int tier) { Store().AddChest(std::make_shared<RewardChest>(tier)); }
+    static std::string_view StatusOf(size_t egg) {
+        return EnumName(Store().chests.at(egg)->status);
+    }
 
     static void VisitNest() {
         Click("ScreenTabs/Egg");
@@ -76,6 +82,81 @@ TEST_F(EggsTest, OnlyOneHatchesAtATimeAndAVideoRushesIt) {
     EXPECT_LE(Store().chests[0]->openDate, due - 1h);
 }
 
+/// Eggs kept from an earlier visit, and which of their cards the nest shows when it comes up.
+struct KeptEggs {
+    std::string name;
+    std::vector<Status> kept;
+    std::vector<bool> shown;
+};
+
+void PrintTo(const KeptEggs& eggs, std::ostream* out) {
+    *out << eggs.name;
+}
+
+class KeptEggsTest : public EggsTest, public testing::WithParamInterface<KeptEggs> {
+protected:
+    static std::string Slot(size_t index) { return "RewardEggs/Slot" + std::to_string(index); }
+};
+
+// The last egg kept has not started. A tap on it starts it unless another is counting down, and
+// then only its own card is left.
+TEST_P(KeptEggsTest, OnlyACountdownHoldsBackTheNextEgg) {
+    const KeptEggs& eggs = GetParam();
+    for (const Status status : eggs.kept) {
+        const DateTime due = Time::UtcNow() + (status == Status::ReadyToOpen ? -1h : 5h);
+        Store().AddChest(std::make_shared<RewardChest>(1, due, status));
+    }
+    Enter();
+    VisitNest();
+    for (size_t slot = 0; slot < eggs.kept.size(); ++slot) {
+        EXPECT_EQ(Shows(Slot(slot)), eggs.shown[slot]) << Slot(slot);
+    }
+
+    const size_t last = eggs.kept.size() - 1;
+    if (eggs.shown[last]) {
+        Click(Slot(last));
+        EXPECT_EQ(StatusOf(last), "CountingDown");
+        for (size_t slot = 0; slot < last; ++slot) EXPECT_FALSE(Shows(Slot(slot))) << Slot(slot);
+    } else {
+        // Not even by way of the egg in the nest.
+        Scenes::FindAll<RewardEggScreen>().at(0)->OnSceneEggClicked(static_cast<int>(last) + 1);
+        Frames();
+        EXPECT_EQ(StatusOf(last), "PreCountdown");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KeptEggsTest,
+    testing::Values(KeptEggs{"Hatched", {Status::ReadyToOpen, Status::PreCountdown}, {true, true}},
+                    KeptEggs{
+                        "Hatching", {Status::CountingDown, Status::PreCountdown}, {true, false}},
+                    KeptEggs{"HatchedAndHatching",
+                             {Status::ReadyToOpen, Status::CountingDown, Status::PreCountdown},
+                             {false, true, false}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(EggsTest, TheNextEggCanStartOnceTheHatchingOneIsOpened) {
+    Store().AddChest(std::make_shared<RewardChest>(0, Time::UtcNow() + 1min, Status::CountingDown));
+    Store().AddChest(std::make_shared<RewardChest>(2, DateTime{}, Status::PreCountdown));
+    Enter();
+    VisitNest();
+    EXPECT_FALSE(Shows("RewardEggs/Slot1"));
+    // Another tab and back doesn't bring the card back, nor does the egg's hatching.
+    Click("ScreenTabs/Start");
+    Click("ScreenTabs/Egg");
+    EXPECT_FALSE(Shows("RewardEggs/Slot1"));
+    Time::Skip(2min);
+    Frames();
+    EXPECT_FALSE(Shows("RewardEggs/Slot1"));
+
+    Click("RewardEggs/Slot0");
+    Click("Buttons/Collect");
+    RunFor(4);
+    ASSERT_EQ(Store().chests.size(), 1u);
+    Click("RewardEggs/Slot1");
+    EXPECT_EQ(StatusOf(0), "CountingDown");
+}
+
 TEST_F(EggsTest, QuittingAtTheDailyPrizeKeepsTheCoinsAndStartsTheCooldown) {
     Enter();
     VisitNest();
@@ -99,7 +180,6 @@ TEST_F(EggsTest, AVideoDoublesTheCoins) {
 }
 
 TEST(EggStoreTest, TheBlockKeepsEveryEggInOrderAndRefusesWhatItCannotHold) {
-    using Status = RewardChest::Status;
     RewardChestManager& store = RewardChestManager::Instance();
     const DateTime due = DateTime::FromTicks(638'000'000'000'000'000);
     store.dailyChest = std::make_shared<RewardChest>(0, due, Status::CountingDown);

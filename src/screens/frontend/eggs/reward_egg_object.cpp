@@ -68,7 +68,7 @@ void RewardEggObject::UpdateState() {
 
 void RewardEggObject::ToggleUIOnHatchingTest(bool anEggIsHatching) {
     if (!target || target->IsDaily()) return;
-    card->SetActive(!anEggIsHatching || target->status >= Status::CountingDown);
+    card->SetActive(!anEggIsHatching || target->status == Status::CountingDown);
 }
 
 void RewardEggObject::Update() {

@@ -73,13 +73,24 @@ void RewardEggScreen::ScreenAwake() {
     skipHatchTimerDialog = root.Require<PopupDialog>("EggPaymentPopup");
 
     eggs.front().SetTargetData(RewardChestManager::Instance().dailyChest);
-    for (const auto& chest : RewardChestManager::Instance().chests) HandleRewardChestAdded(*chest);
+    const auto& chests = RewardChestManager::Instance().chests;
+    for (const auto& chest : chests) HandleRewardChestAdded(*chest);
+    if (std::ranges::any_of(
+            chests, [](const auto& chest) { return chest->status == Status::CountingDown; })) {
+        anEggIsHatching = true;
+        RefreshCards();
+    }
 }
 
 void RewardEggScreen::OnEnable() {
     ListenWhileEnabled(RewardChestManager::onChestAdded, &RewardEggScreen::HandleRewardChestAdded);
     HomeScreen::instance->SetDefaultPlayAction();
-    RefreshCards();
+    // The cards stay as they were left.
+    RefreshNoEggsPrompt();
+}
+
+void RewardEggScreen::OnDisable() {
+    anEggIsHatching = false;
 }
 
 void RewardEggScreen::OnUpdate() {
@@ -95,26 +106,26 @@ void RewardEggScreen::OnUpdate() {
 void RewardEggScreen::HandleRewardChestAdded(const RewardChest& chest) {
     const auto slot = std::ranges::find(eggs, nullptr, &RewardEggObject::target);
     for (const auto& held : RewardChestManager::Instance().chests) {
-        if (held.get() == &chest && slot != eggs.end()) slot->SetTargetData(held);
+        if (held.get() == &chest && slot != eggs.end()) {
+            slot->SetTargetData(held);
+            slot->ToggleUIOnHatchingTest(anEggIsHatching);
+        }
     }
-    RefreshCards();
+    RefreshNoEggsPrompt();
 }
 
 void RewardEggScreen::HandleRewardChestRemoved(const RewardChest& chest) {
     for (RewardEggObject& egg : eggs) {
         if (egg.target.get() == &chest) egg.SetTargetData(nullptr);
     }
-    RefreshCards();
-}
-
-bool RewardEggScreen::AnEggIsHatching() const {
-    return std::ranges::any_of(RewardChestManager::Instance().chests, [](const auto& chest) {
-        return chest->status >= Status::CountingDown;
-    });
+    RefreshNoEggsPrompt();
 }
 
 void RewardEggScreen::RefreshCards() {
-    for (RewardEggObject& egg : eggs) egg.ToggleUIOnHatchingTest(AnEggIsHatching());
+    for (RewardEggObject& egg : eggs) egg.ToggleUIOnHatchingTest(anEggIsHatching);
+}
+
+void RewardEggScreen::RefreshNoEggsPrompt() {
     Object()
         ->Require("Root/NoEggsPlayPrompt")
         ->SetActive(RewardChestManager::Instance().chests.empty());
@@ -130,10 +141,11 @@ void RewardEggScreen::OnEggClicked(RewardEggObject& egg) {
     if (!egg.target || eggPrizeResult) return;
     AudioManager::Play(SoundType::UI_Select);
     RewardChest& chest = *egg.target;
-    if (chest.status == Status::PreCountdown && (chest.IsDaily() || !AnEggIsHatching())) {
+    if (chest.status == Status::PreCountdown && (chest.IsDaily() || !anEggIsHatching)) {
         if (!chest.IsDaily()) Analytics::EggHatchBegin(chest.tier);
         chest.StartCountdown();
         egg.UpdateState();
+        anEggIsHatching = true;
         RefreshCards();
     } else if (chest.status == Status::CountingDown) {
         if (!chest.IsDaily() && AdMediation::IsRewardedVideoAvailable()) SkipHatchingPopup(egg);

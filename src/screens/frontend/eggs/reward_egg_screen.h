@@ -39,11 +39,12 @@ private:
 
     void ScreenAwake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     void HandleRewardChestAdded(const RewardChest& chest);
-    bool AnEggIsHatching() const;
     void RefreshCards();
+    void RefreshNoEggsPrompt();
     void OnEggClicked(RewardEggObject& egg);
 
     // reward_egg_screen_prizes.cpp
@@ -70,6 +71,10 @@ private:
     Handle<PopupDialog> skipHatchTimerDialog;
     std::optional<EggPrizeResult> eggPrizeResult;
     std::shared_ptr<RewardChest> speedUpEgg;
+    /// While a collected egg counts down, the others can't start theirs, and it lasts until that
+    /// egg is opened. It is not read off the store: an egg that had hatched before the cave came up
+    /// holds back nothing, and leaving the tab lets go.
+    bool anEggIsHatching = false;
 };
 
 /// On an egg in the nest: passes the events of its animations to the screen.

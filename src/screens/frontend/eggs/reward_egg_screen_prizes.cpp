@@ -103,7 +103,13 @@ void RewardEggScreen::OnSceneEggOpened() {
 void RewardEggScreen::OnPrizeDialogClosed(int result) {
     HomeScreen& hub = *HomeScreen::instance;
     const EggPrizeResult prizes = eggPrizeResult.value();
-    prizes.egg->SetTargetData(prizes.egg->target->IsDaily() ? prizes.egg->target : nullptr);
+    if (prizes.egg->target->IsDaily()) {
+        prizes.egg->SetTargetData(prizes.egg->target);
+    } else {
+        prizes.egg->SetTargetData(nullptr);
+        anEggIsHatching = false;
+        RefreshCards();
+    }
     hub.Enter();
     hub.SetCamRig();
     CommonScreen::instance->ShowPrizeWheelButton(true);
