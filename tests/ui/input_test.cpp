@@ -95,6 +95,51 @@ TEST_F(InputTest, AHeldDirectionRepeatsAfterAPause) {
     EXPECT_EQ(log, "mmm");
 }
 
+TEST_F(InputTest, AKeyPressedWhileAnotherDirectionIsHeldMovesAtOnce) {
+    Gamepad::instance->SetEnabled(false);
+    // Up, down, left and right of a remote, beside the arrow keys' axes.
+    Scenes::FindFirst<MarlokStandaloneInputModule>()->navigationPad = {
+        {Key::W, Key::S, Key::A, Key::D}};
+    std::string& log = AddLog();
+    // The second key goes down while the first is held, well before that one would repeat.
+    for (const auto& [held, pressed, moves] : {std::tuple(Key::DownArrow, Key::RightArrow, "mm"),
+                                               {Key::RightArrow, Key::UpArrow, "mm"},
+                                               {Key::DownArrow, Key::D, "mm"},
+                                               {Key::RightArrow, Key::None, "m"}}) {
+        log.clear();
+        EventSystem::Current()->SetSelected(canvas->Child(0));
+        Input::Feed(KeyEvent{held, true});
+        RunFor(0.2f);
+        EXPECT_EQ(log, "m");
+        if (pressed != Key::None) Input::Feed(KeyEvent{pressed, true});
+        Frames();
+        EXPECT_EQ(log, moves) << static_cast<int>(pressed);
+        // Both held, they wait to repeat like any held direction.
+        Frames(3);
+        EXPECT_EQ(log, moves) << static_cast<int>(pressed);
+        Input::Feed(KeyEvent{held, false});
+        if (pressed != Key::None) Input::Feed(KeyEvent{pressed, false});
+        Frames(2);
+    }
+}
+
+TEST_F(InputTest, TheArrowKeysPressTheirAxisAsAButtonInTheFrameTheyGoDown) {
+    for (const auto& [key, axis] : {std::pair(Key::LeftArrow, "Horizontal"),
+                                    {Key::RightArrow, "Horizontal"},
+                                    {Key::DownArrow, "Vertical"},
+                                    {Key::UpArrow, "Vertical"}}) {
+        Input::Feed(KeyEvent{key, true});
+        Frames();
+        for (const std::string_view name : {"Horizontal", "Vertical", "X axis", "Submit"}) {
+            EXPECT_EQ(Input::WasButtonPressed(name), name == axis) << name;
+        }
+        Frames();
+        EXPECT_FALSE(Input::WasButtonPressed(axis)) << axis;
+        Input::Feed(KeyEvent{key, false});
+        Frames();
+    }
+}
+
 TEST_F(InputTest, AxesSumOutsideTheirDeadZone) {
     Gamepad::instance->SetEnabled(false);
     auto* module = Scenes::FindFirst<MarlokStandaloneInputModule>();

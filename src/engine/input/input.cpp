@@ -4,6 +4,7 @@
 #include <bitset>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/window/screen.h"
@@ -128,8 +129,11 @@ void UpdateTouches(const std::map<int, Vec2>& liftedAt) {
     }
 }
 
-float KeyAxis(Key negative, Key positive) {
-    return static_cast<float>(Input::IsHeld(positive) - Input::IsHeld(negative));
+/// The keys at the negative and the positive end of an axis that keys make.
+std::optional<std::pair<Key, Key>> AxisKeys(std::string_view name) {
+    if (name == "Horizontal") return std::pair(Key::LeftArrow, Key::RightArrow);
+    if (name == "Vertical") return std::pair(Key::DownArrow, Key::UpArrow);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -167,15 +171,18 @@ Vec2 Input::Scroll() {
 float Input::Axis(std::string_view name) {
     static constexpr std::array PAD_AXIS_NAMES = {"X axis",   "Y axis",   "3rd axis",
                                                   "4th axis", "5th axis", "6th axis"};
-    if (name == "Horizontal") return KeyAxis(Key::LeftArrow, Key::RightArrow);
-    if (name == "Vertical") return KeyAxis(Key::DownArrow, Key::UpArrow);
+    if (const auto keys = AxisKeys(name)) {
+        return static_cast<float>(IsHeld(keys->second) - IsHeld(keys->first));
+    }
     const auto found = std::ranges::find(PAD_AXIS_NAMES, name);
     return found == PAD_AXIS_NAMES.end() ? 0 : seen.axes[found - PAD_AXIS_NAMES.begin()];
 }
 
 bool Input::WasButtonPressed(std::string_view name) {
     if (name == "Submit") return WasPressed(Key::Return) || WasPressed(Key::KeypadEnter);
-    return name == "Cancel" && WasPressed(Key::Escape);
+    if (name == "Cancel") return WasPressed(Key::Escape);
+    const auto keys = AxisKeys(name);
+    return keys && (WasPressed(keys->first) || WasPressed(keys->second));
 }
 
 const std::vector<std::string>& Input::JoystickNames() {

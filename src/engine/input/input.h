@@ -45,7 +45,8 @@ public:
     /// "Horizontal" and "Vertical" (arrow keys; up is positive), or one of a pad's in the order of
     /// `PadAxis`: "X axis", "Y axis", "3rd axis" to "6th axis". 0 for any other name.
     static float Axis(std::string_view name);
-    /// "Submit" (Enter) or "Cancel" (Escape).
+    /// "Submit" (Enter), "Cancel" (Escape), or "Horizontal" or "Vertical" when either of their keys
+    /// went down. A pad's axes are never pressed.
     static bool WasButtonPressed(std::string_view name);
 
     static const std::vector<std::string>& JoystickNames();

@@ -80,6 +80,14 @@ Vec2 MarlokStandaloneInputModule::GetRawMoveVector() const {
     return move;
 }
 
+bool MarlokStandaloneInputModule::WasNavigationKeyPressed() const {
+    const auto byAxis = [](const AxisPair& pair) {
+        return Input::WasButtonPressed(pair.horizontal) || Input::WasButtonPressed(pair.vertical);
+    };
+    return std::ranges::any_of(axes, byAxis) ||
+           (navigationPad && std::ranges::any_of(*navigationPad, Input::WasPressed));
+}
+
 bool MarlokStandaloneInputModule::SendUpdateEventToSelectedObject() {
     SelectionEvent event;
     Send(System().Selected(), &SelectHandler::OnUpdateSelected, event);
@@ -92,11 +100,13 @@ bool MarlokStandaloneInputModule::SendMoveEventToSelectedObject() {
         consecutiveMoveCount = 0;
         return false;
     }
-    const bool freshPress = consecutiveMoveCount == 0;
-    const bool similar = !freshPress && glm::dot(move, lastMoveVector) > 0;
+    // Only a held direction waits: a key going down moves at once, as does the first move after
+    // letting go, even while another direction is held.
+    const bool pressed = consecutiveMoveCount == 0 || WasNavigationKeyPressed();
+    const bool similar = glm::dot(move, lastMoveVector) > 0;
     const float pause =
         similar && consecutiveMoveCount == 1 ? repeatDelay : 1 / inputActionsPerSecond;
-    if (!freshPress && Time::UnscaledNow() <= prevActionTime + pause) return false;
+    if (!pressed && Time::UnscaledNow() <= prevActionTime + pause) return false;
 
     MoveEvent event{{}, move, move.y == 0 ? move : Vec2(0, move.y)};
     Send(System().Selected(), &NavigationHandler::OnMove, event);

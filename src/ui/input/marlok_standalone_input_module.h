@@ -60,6 +60,8 @@ private:
 
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
+    /// A key of a navigation axis or of the pad went down in this frame.
+    bool WasNavigationKeyPressed() const;
     void SendSubmitEventToSelectedObject();
     /// False when no finger is on the screen.
     bool ProcessTouchEvents();
