@@ -74,12 +74,10 @@ void RewardEggScreen::ScreenAwake() {
 
     eggs.front().SetTargetData(RewardChestManager::Instance().dailyChest);
     const auto& chests = RewardChestManager::Instance().chests;
+    // Known before the eggs are placed, so that each card comes up as it should.
+    anEggIsHatching = std::ranges::any_of(
+        chests, [](const auto& chest) { return chest->status == Status::CountingDown; });
     for (const auto& chest : chests) HandleRewardChestAdded(*chest);
-    if (std::ranges::any_of(
-            chests, [](const auto& chest) { return chest->status == Status::CountingDown; })) {
-        anEggIsHatching = true;
-        RefreshCards();
-    }
 }
 
 void RewardEggScreen::OnEnable() {
