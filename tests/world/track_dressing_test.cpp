@@ -1,5 +1,8 @@
 // What dresses the shipped track and the run scene, seen at work in the run scene itself.
 
+#include "engine/audio/sound_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -65,6 +68,59 @@ TEST_F(TrackDressingTest, TheChasingLavaCrawlsLikeThePools) {
     for (const MeshRenderer* piece : pieces) {
         SCOPED_TRACE(piece->Object()->Name());
         EXPECT_EQ(piece->SharedMaterial(), MaterialScrollController::instance->GetMaterial(0));
+    }
+}
+
+TEST_F(TrackDressingTest, TheIntroCameraZoomsInAsTheDollSailsOff) {
+    GameManager::bSkipToGame = true;
+    Scenes::Load(1);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find("IntroCamera") != nullptr; }));
+    const Camera& camera = *Scenes::Find("IntroCamera")->Require<Camera>();
+    std::vector<float> seen;
+    while (camera.Object()->IsActive()) {
+        seen.push_back(camera.fieldOfView);
+        Frames();
+    }
+    ASSERT_GT(seen.size(), 60);
+    // Until the blend into the run camera takes over, a second in.
+    const auto leap = std::span(seen).first(60);
+    EXPECT_LT(std::ranges::min(leap), 48 - 5);
+    EXPECT_GE(std::ranges::min(leap), 30);
+    EXPECT_LE(std::ranges::max(leap), 54);
+}
+
+TEST_F(TrackDressingTest, ARumbleShakesTheRunCameraAndThuds) {
+    Ride("Meadow");
+    SceneObject& camera = *Scenes::Find("CameraController")->Require("GameCamera");
+    // It takes over once the doll has leapt.
+    ASSERT_TRUE(RunUntil([&] { return camera.IsActive(); }, 5));
+    const SoundSource& thud = *Scenes::Find("Rumble")->Require<SoundSource>();
+    ASSERT_EQ(camera.LocalPosition(), Vec3(0));
+    Scenes::Find("Rumble")->SendMessage("SendAllMessages");
+    EXPECT_TRUE(thud.IsPlaying());
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames();
+        widest = std::max(widest, glm::length(camera.LocalPosition()));
+    }
+    EXPECT_GT(widest, 0.1f);
+    // The shake fades out over its time.
+    RunFor(1);
+    EXPECT_LT(glm::length(camera.LocalPosition()), 0.05f);
+}
+
+TEST_F(TrackDressingTest, MotesStayAroundTheRunCamera) {
+    Ride("Meadow");
+    RunFor(2);
+    SceneObject& motes = *Scenes::Find("Motes");
+    ParticleSystem& system = *motes.Require<ParticleSystem>();
+    const Vec3 camera = Scenes::Find("CameraController")->Position();
+    EXPECT_LT(glm::distance(motes.Position(), camera), 3);
+    ASSERT_GT(system.Particles().size(), 20);
+    for (const Particle& mote : system.Particles()) {
+        const Vec3 off = glm::abs(mote.position - motes.Position());
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(off, system.boxSize * 0.5f + 0.01f)))
+            << off.x << " " << off.y << " " << off.z;
     }
 }
 
