@@ -7,6 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "gameplay/ambient/material_scrolling.h"
+#include "gameplay/audio/collision_sound.h"
+#include "gameplay/doll/driver.h"
+#include "gameplay/player/player_controller.h"
 #include "world/world_test.h"
 
 namespace kerfu {
@@ -123,6 +126,41 @@ TEST_F(TrackDressingTest, MotesStayAroundTheRunCamera) {
             << off.x << " " << off.y << " " << off.z;
     }
 }
+
+struct Knock {
+    std::string section;
+    std::string thing;
+    /// From the thing to where the doll is thrown from.
+    Vec3 approach;
+};
+
+void PrintTo(const Knock& knock, std::ostream* out) {
+    *out << knock.section;
+}
+
+class KnocksTest : public TrackDressingTest, public testing::WithParamInterface<Knock> {};
+
+TEST_P(KnocksTest, SoundAsHardAsTheDollHitsThem) {
+    const Knock& knock = GetParam();
+    Ride(knock.section);
+    SceneObject& thing = InFirst(knock.thing);
+    const CollisionSound* sounding = thing.GetInChildren<CollisionSound>();
+    ASSERT_TRUE(sounding);
+    const SoundSource& sound = *sounding->Object()->Require<SoundSource>();
+    ASSERT_FALSE(sound.IsPlaying());
+
+    PlayerController* player = PlayerController::instance;
+    SceneObject* doll = player->player->Object();
+    const Vec3 aim = sounding->Object()->Position();
+    doll->SetPosition(doll->Position() + aim + knock.approach - player->playerXForm->Position());
+    player->player->SetKinematic(false, -knock.approach * 4.0f);
+    EXPECT_TRUE(RunUntil([&] { return sound.IsPlaying(); }, 2));
+    EXPECT_GT(sound.volume, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KnocksTest,
+                         testing::Values(Knock{"Fork", "Hazards/Obstacle", {0, 2, -8}},
+                                         Knock{"Crushers", "Hazards/Roller", {0, 2, -5}}));
 
 }  // namespace
 }  // namespace kerfu
