@@ -1,5 +1,6 @@
 // What dresses the shipped track and the run scene, seen at work in the run scene itself.
 
+#include "core/save/game_data.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,8 @@
 #include "gameplay/doll/driver.h"
 #include "gameplay/glider/glider_controller.h"
 #include "gameplay/player/player_controller.h"
+#include "ui/bling/item_blinger.h"
+#include "ui/screens/game_screen_manager.h"
 #include "world/world_test.h"
 
 namespace kerfu {
@@ -259,6 +262,39 @@ TEST_F(TrackDressingTest, FishCircleUnderTheRiverAndBend) {
     EXPECT_LT(swimmer.Position().y, surface);
     EXPECT_NE(fish[0]->mesh->positions[0], rest);
 }
+
+class CacheTest : public TrackDressingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
+    const bool ghost = GetParam();
+    Ride("Meadow");
+    SceneObject& cache = InFirst("SetPieces/Cache");
+    const SceneObject& lid = *cache.Require("Chest/Lid");
+    const SceneObject& hoard = *cache.Require("Chest/Hoard");
+    const SceneObject& shine = *cache.Require("Shine");
+    ASSERT_TRUE(hoard.IsActiveSelf());
+    ASSERT_FALSE(shine.IsActiveSelf());
+    const int before = GameData::GetTotalCoinCount();
+
+    PlayerController::instance->player->bGhost = ghost;
+    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    ASSERT_TRUE(RunUntil([&] { return shine.IsActiveSelf(); }, 1));
+    RunFor(0.6f);
+    const bool open = lid.LocalRotation() != Quat();
+    EXPECT_EQ(open, !ghost);
+    EXPECT_EQ(hoard.IsActiveSelf(), ghost);
+    EXPECT_EQ(GameData::GetTotalCoinCount() - before, ghost ? 0 : 10);
+    EXPECT_EQ(GameScreenManager::instance->coinBlinger->Object()->IsActiveSelf(), !ghost);
+    // The shine fades, and the chest pays no more however often it is hit.
+    RunFor(2.5f);
+    EXPECT_FALSE(shine.IsActiveSelf());
+    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    RunFor(1);
+    EXPECT_EQ(GameData::GetTotalCoinCount() - before, ghost ? 0 : 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CacheTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Ghost" : "Player"; });
 
 TEST_F(TrackDressingTest, TheFirstDollInTheUpdraftThrowsUpLeaves) {
     Ride("Chasm");

@@ -106,6 +106,8 @@ struct SectionPlan {
     std::vector<Vec2> updrafts = {};
     /// Birds that wheel high over a place.
     std::vector<Vec2> flocks = {};
+    /// Chests of coins that burst open as the doll passes; keep them off the good line.
+    std::vector<Vec2> caches = {};
 };
 
 /// Adds the recipes for the section's model and its template.

@@ -240,6 +240,9 @@ private:
         for (const Vec2 place : plan.flocks) {
             pieces.push_back(Piece("Flock", terrain.Ground(place)));
         }
+        for (const Vec2 place : plan.caches) {
+            pieces.push_back(Tilted("Cache", terrain.Ground(place), place.y));
+        }
         for (const Patch& river : plan.rivers) {
             pieces.push_back(Tilted("Shoal", terrain.Floor(river.centre), river.centre.y));
         }

@@ -1,5 +1,5 @@
-// What moves above and beside the track: a kite in the wind over a gap, birds, fish. None of it is
-// baked, since all of it moves.
+// What moves above and beside the track: a kite in the wind over a gap, birds, fish, a chest that
+// opens. None of it is baked, since all of it moves.
 
 #include "library/cookbook.h"
 
@@ -69,7 +69,43 @@ Mesh Fish(Colour back) {
     return fish;
 }
 
+/// A chest of planks, 1.4 m wide, open at the top; the lid is hinged along its back edge.
+Mesh Chest() {
+    Mesh chest = Box({1.4f, 0.8f, 0.9f}, 0.04f).Move({0, 0.4f, 0}).Paint("clay");
+    for (const float x : {-0.62f, 0.62f}) {
+        chest += Box({0.1f, 0.84f, 0.94f}).Move({x, 0.42f, 0}).Paint("bark");
+    }
+    chest += Box({0.2f, 0.22f, 0.06f}).Move({0, 0.62f, -0.47f}).Paint("gold");
+    return chest.Speckle();
+}
+
+/// Hinged at the origin, reaching forward along -z over the chest.
+Mesh ChestLid() {
+    Mesh lid = Box({1.44f, 0.16f, 0.94f}, 0.04f).Move({0, 0.08f, -0.47f}).Paint("clay");
+    for (const float x : {-0.62f, 0.62f}) {
+        lid += Box({0.1f, 0.2f, 0.98f}).Move({x, 0.1f, -0.47f}).Paint("bark");
+    }
+    return lid.Speckle();
+}
+
+/// The heap of gold that shows over the rim.
+Mesh Hoard() {
+    Mesh hoard = Blob({0.6f, 0.18f, 0.36f}, 0.1f, 4).Move({0, 0.78f, 0}).Paint("gold");
+    Random random(11);
+    for (int coin = 0; coin < 7; ++coin) {
+        const Vec3 at(random.Range(-0.5f, 0.5f), 0.88f, random.Range(-0.3f, 0.3f));
+        hoard += Cylinder(0.12f, 0.03f, 8)
+                     .Rotate({random.Range(-30, 30), 0, random.Range(-30, 30)})
+                     .Move(at)
+                     .Paint(Colour("gold").Lighter(0.3f));
+    }
+    return hoard;
+}
+
 const Chapter CHAPTER([](Cookbook& book) {
+    book.Add("Models/Chest", [] {
+        return Model().Add("Chest", Chest()).Add("Lid", ChestLid()).Add("Hoard", Hoard());
+    });
     book.Add("Models/Kite", [] {
         return Model().Add("Kite", Kite()).Add("Post", KitePost()).Add("Line", KiteLine());
     });
