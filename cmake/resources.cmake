@@ -21,6 +21,4 @@ add_custom_command(
     COMMENT "Making models, images and sounds")
 add_custom_target(kerfu_resources DEPENDS ${content_stamp})
 
-install(DIRECTORY resources DESTINATION ${KERFU_DATA_DIR})
-# The desktop's icons are installed apart from the game's files (cmake/packaging.cmake).
-install(DIRECTORY ${share_dir}/content DESTINATION ${KERFU_DATA_DIR} PATTERN AppIcon EXCLUDE)
+install(DIRECTORY resources ${share_dir}/content DESTINATION ${KERFU_DATA_DIR})
