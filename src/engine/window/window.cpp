@@ -133,6 +133,7 @@ void Window::SetIcon(const Texture& icon) {
     icon.Unpack();
     // A texture's rows run from the bottom, SDL's from the top.
     const size_t row = static_cast<size_t>(icon.width) * 4;
+    if (icon.pixels.size() != row * icon.height) return;
     std::vector<uint8_t> topDown(icon.pixels.size());
     for (int y = 0; y < icon.height; ++y) {
         std::copy_n(&icon.pixels[y * row], row, &topDown[(icon.height - 1 - y) * row]);
