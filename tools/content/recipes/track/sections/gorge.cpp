@@ -73,8 +73,8 @@ const Chapter CHAPTER([](Cookbook& book) {
         .things = {{Obstacle, {-1, 70}}, {Obstacle, {-1, 84}}, {Spikes, {-13, 60}}},
         .coins = {{45, 95}}, .prizes = {{-9, 88}}});
 
-    AddSection(book, {.name = "GorgeToAsh", .region = &Gorge(), .nextRegion = &Ash(),
-        .weave = {{10, 0}, {115, 8}}, .lavaPools = {{{11, 92}, {4, 10}}},
+    AddSection(book, {.name = "GorgeToVines", .region = &Gorge(), .nextRegion = &Vines(),
+        .weave = {{10, 0}, {115, 8}}, .things = {{Breakables, {10, 88}}},
         .coins = {{30, 70}}, .prizes = {{0, 95}}});
 });
 // clang-format on
