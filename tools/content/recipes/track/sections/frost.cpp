@@ -38,13 +38,13 @@ const Chapter CHAPTER([](Cookbook& book) {
                    {Tornado, {-13, 112}, "brutal"}},
         .coins = {{30, 120}}, .prizes = {{-1, 76}}});
 
-    // The ice has split across the slope.
+    // The ice has split across the slope, on one side and then the other.
     AddSection(book, {.name = "Crevasses", .region = &Frost(), .length = 150,
-        .slope = {{0, 26}, {15, 31}, {60, 26}, {120, 24}, {150, 26}},
-        .line = {{0, 0}, {40, -6}, {75, 6}, {115, -6}, {150, 0}},
-        .pits = {{{9, 46}, {7, 4}}, {{-7, 82}, {8, 4}}, {{7, 118}, {8, 4}}},
-        .things = {{Spikes, {-13, 55}, "hard"}},
-        .coins = {{30, 130}}, .prizes = {{-7, 100}}});
+        .slope = {{0, 26}, {15, 31}, {120, 29}, {150, 26}},
+        .line = {{0, 0}, {45, -5}, {100, 5}, {150, 0}},
+        .pits = {{{7, 55}, {7, 3.5f}}, {{-8, 105}, {7, 3.5f}}},
+        .things = {{Spikes, {-13, 70}, "hard"}},
+        .coins = {{30, 130}}, .prizes = {{9, 82}}});
 
     // Snowballs as big as sheds.
     AddSection(book, {.name = "Snowballs", .region = &Frost(), .length = 150,
