@@ -1,9 +1,12 @@
-// Each way of dying, on the shipped section that offers it.
+// Each way of dying, on the shipped section that offers it, and the distance that it scores.
 
 #include "core/game_manager.h"
+#include "core/save/game_data.h"
 #include "engine/base/enum_names.h"
 #include "gameplay/doll/driver.h"
 #include "gameplay/player/player_controller.h"
+#include "replay/brasken_replay.h"
+#include "replay/brasken_replay_manager.h"
 #include "world/world_test.h"
 
 namespace kerfu {
@@ -26,6 +29,7 @@ class TrackHazardsTest : public OneSectionTest, public testing::WithParamInterfa
 
 TEST_P(TrackHazardsTest, KillsADollThatRunsIntoIt) {
     const Peril& peril = GetParam();
+    GameManager::LoadGameData();
     Ride(peril.section);
 
     PlayerController* player = PlayerController::instance;
@@ -35,8 +39,14 @@ TEST_P(TrackHazardsTest, KillsADollThatRunsIntoIt) {
                       player->playerXForm->Position());
     player->player->SetKinematic(false, Vec3(0, -13, 27));
 
-    EXPECT_TRUE(RunUntil([&] { return player->dead; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return player->dead; }, 6));
     EXPECT_EQ(EnumName(player->killedBy), EnumName(peril.death));
+
+    // The body slides, falls or is thrown on, but the run counts as far as the doll got alive.
+    const float atDeath = GameData::travelledDistance;
+    ASSERT_TRUE(RunUntil([] { return GameData::GetTravelledDistanceMax() > 0; }, 6));
+    EXPECT_NEAR(GameData::GetTravelledDistanceMax(), atDeath, 0.5f);
+    EXPECT_NEAR(BraskenReplayManager::CurrentReplay()->distance, atDeath, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,9 @@ constexpr float COVER_SPACING = 4;
 constexpr float ROLLER_RADIUS = 2.4f;
 /// From an updraft to the stake of the kite that flies in it, up on the left bank.
 constexpr Vec2 KITE_STAKE(-22, -5);
+/// How much of its speed the lava loses over water, where it crusts and steams: the doll cannot
+/// roll there, so a flow at full speed would catch it in every river.
+constexpr float LAVA_SLOWDOWN_IN_WATER = 0.45f;
 
 // The places of the shared flowing materials in the mountain's MaterialScrollController.
 constexpr int LAVA_FLOW = 0;
@@ -89,8 +92,25 @@ private:
         return object;
     }
 
+    /// The share of the centre line, along which the lava runs, that lies in a river.
+    float WetShare() const {
+        int wet = 0;
+        for (float z = 0; z < plan.length; ++z) {
+            for (const Patch& river : plan.rivers) {
+                if (river.Reach({0, z}) < 1) {
+                    ++wet;
+                    break;
+                }
+            }
+        }
+        return wet / plan.length;
+    }
+
     Json LavaPath() const {
         Json path = {{"template", "Game/Track/LavaPath"}};
+        if (!plan.rivers.empty()) {
+            path["LavaFlowPath"]["lavaFlowSpeedScale"] = 1 - LAVA_SLOWDOWN_IN_WATER * WetShare();
+        }
         for (float z = 0; z < plan.length - 1; z += LAVA_NODE_SPACING) {
             path["children"].push_back(Marker("Node", terrain.Floor({0, z})));
         }
