@@ -156,6 +156,11 @@ void ThrowDollAt(const SceneObject& object, const Vec3& offset, const Vec3& velo
     player->player->SetKinematic(false, velocity);
 }
 
+/// Sends the doll over the ground and through the middle of an object that lies along the slope.
+void ThrowDollAlong(const SceneObject& object) {
+    ThrowDollAt(object, object.Rotation() * Vec3(0, 1, -6), object.Forward() * 20.0f);
+}
+
 struct Knock {
     std::string section;
     std::string thing;
@@ -277,7 +282,7 @@ TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
     const int before = GameData::GetTotalCoinCount();
 
     PlayerController::instance->player->bGhost = ghost;
-    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    ThrowDollAlong(cache);
     ASSERT_TRUE(RunUntil([&] { return shine.IsActiveSelf(); }, 1));
     RunFor(0.6f);
     const bool open = lid.LocalRotation() != Quat();
@@ -288,7 +293,7 @@ TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
     // The shine fades, and the chest pays no more however often it is hit.
     RunFor(2.5f);
     EXPECT_FALSE(shine.IsActiveSelf());
-    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    ThrowDollAlong(cache);
     RunFor(1);
     EXPECT_EQ(GameData::GetTotalCoinCount() - before, ghost ? 0 : 10);
 }
