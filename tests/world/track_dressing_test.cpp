@@ -132,6 +132,22 @@ TEST_F(TrackDressingTest, TheDollSetsOffTheRumbleOfARockfall) {
     EXPECT_TRUE(RunUntil([&] { return glm::length(camera.LocalPosition()) > 0.1f; }, 0.5f));
 }
 
+TEST_F(TrackDressingTest, ASectionIntoTheAshBringsAshfallRoundTheCamera) {
+    Ride("VinesToAsh");
+    SceneObject& ashfall = InFirst("SetPieces/Ashfall");
+    const SceneObject& camera = *Scenes::Find("CameraController")->Require("GameCamera");
+    ASSERT_TRUE(RunUntil([&] { return camera.IsActive(); }, 5));
+    RunFor(1);
+    // A frame behind, since the camera moves later in the frame.
+    EXPECT_LT(glm::distance(ashfall.Position(), camera.Position() + Vec3(0, 2, 14)), 1.5f);
+    ParticleSystem& flakes = *ashfall.Require<ParticleSystem>();
+    ASSERT_GT(flakes.Particles().size(), 50);
+    for (const Particle& flake : flakes.Particles()) {
+        const Vec3 off = glm::abs(flake.position - ashfall.Position());
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(off, flakes.boxSize * 0.5f + 0.01f)));
+    }
+}
+
 TEST_F(TrackDressingTest, MotesStayAroundTheRunCamera) {
     Ride("Meadow");
     RunFor(2);
