@@ -1,0 +1,42 @@
+#include "engine/audio/sound_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/window/screen.h"
+#include "gameplay/spline/marlok_bezier_spline.h"
+#include "gameplay/spline/marlok_spline_follower.h"
+#include "support/cave_test.h"
+
+namespace kerfu {
+namespace {
+
+TEST_F(CaveTest, TheBatCirclesUnderTheRoofAndSqueaksWhenTapped) {
+    Enter();
+    SceneObject* bat = Scenes::Find("BatFlight/Bat");
+    ASSERT_TRUE(bat);
+    const float lap = bat->Parent()->Require<MarlokBezierSpline>()->GetLength() /
+                      bat->Require<MarlokSplineFollower>()->speed;
+    const Vec3 start = bat->Position();
+    float farthest = 0;
+    for (float time = 0; time < lap; time += 0.25f) {
+        RunFor(0.25f);
+        farthest = std::max(farthest, glm::distance(bat->Position(), start));
+        EXPECT_GT(bat->Position().y, 2.5f);
+    }
+    EXPECT_GT(farthest, 12) << "it crosses the cave";
+    EXPECT_LT(glm::distance(bat->Position(), start), 0.7f) << "and comes round again";
+
+    const auto onScreen = [&] {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(bat->Position());
+        return point.z > 0 && point.x > 100 && point.x < Screen::Size().x - 100 && point.y > 100 &&
+               point.y < Screen::Size().y - 100;
+    };
+    ASSERT_TRUE(RunUntil(onScreen, lap));
+    EXPECT_FALSE(bat->Require<SoundSource>("Squeak")->IsPlaying());
+    const Vec2 point(Camera::Main()->WorldToScreenPoint(bat->Position()));
+    Drag(point, point, 0);
+    EXPECT_TRUE(bat->Require<SoundSource>("Squeak")->IsPlaying());
+    EXPECT_FALSE(bat->Require<ParticleSystem>("Dust")->Particles().empty());
+}
+
+}  // namespace
+}  // namespace kerfu
