@@ -1,6 +1,8 @@
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/window/screen.h"
 #include "gameplay/spline/marlok_bezier_spline.h"
 #include "gameplay/spline/marlok_spline_follower.h"
@@ -36,6 +38,16 @@ TEST_F(CaveTest, TheBatCirclesUnderTheRoofAndSqueaksWhenTapped) {
     Drag(point, point, 0);
     EXPECT_TRUE(bat->Require<SoundSource>("Squeak")->IsPlaying());
     EXPECT_FALSE(bat->Require<ParticleSystem>("Dust")->Particles().empty());
+}
+
+TEST_F(CaveTest, TheViewOutOfTheMouthIsDrawnRecolouredForTheEvening) {
+    Enter();
+    SceneObject* view = Scenes::Find("Room/Outside");
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->Require<MeshRenderer>()->IsEnabled());
+    const auto* baked = view->Require<MeshRenderer>("Bake_Unlit");
+    EXPECT_TRUE(baked->IsEnabled());
+    EXPECT_EQ(baked->mesh->name, "Outside_Unlit");
 }
 
 }  // namespace
