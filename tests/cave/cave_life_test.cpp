@@ -1,8 +1,10 @@
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/window/screen.h"
 #include "gameplay/spline/marlok_bezier_spline.h"
 #include "gameplay/spline/marlok_spline_follower.h"
@@ -48,6 +50,19 @@ TEST_F(CaveTest, TheViewOutOfTheMouthIsDrawnRecolouredForTheEvening) {
     const auto* baked = view->Require<MeshRenderer>("Bake_Unlit");
     EXPECT_TRUE(baked->IsEnabled());
     EXPECT_EQ(baked->mesh->name, "Outside_Unlit");
+}
+
+TEST_F(CaveTest, TheMapsSheetsShowThePicturesNamedAfterThem) {
+    Enter();
+    // The two pictures differ in shape.
+    for (const auto& [sheet, height] : {std::pair("Island", 384), std::pair("Summit", 295)}) {
+        auto* renderer = Scenes::Find(std::string("Chart/Map/") + sheet)->Require<MeshRenderer>();
+        ASSERT_TRUE(RunUntil([&] { return renderer->IsEnabled(); }, 2)) << sheet;
+        const Texture& picture =
+            *renderer->materials.at(0)->textures.at(Material::MAIN_TEXTURE).texture;
+        EXPECT_EQ(picture.width, 384) << sheet;
+        EXPECT_EQ(picture.height, height) << sheet;
+    }
 }
 
 }  // namespace

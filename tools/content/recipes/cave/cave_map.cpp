@@ -8,6 +8,8 @@ namespace {
 
 constexpr float SHEET_WIDTH = 1.3f;
 constexpr float SHEET_HEIGHT = 1.0f;
+/// The summit's sheet is as much wider than high as its mesh below.
+constexpr float SUMMIT_ASPECT = 1.3f;
 
 /// Old paper: stained, darker towards its edge, and inked in faded colours.
 Colour Paper(Vec2 p) {
@@ -20,8 +22,9 @@ Colour Ink(const char* colour) {
     return Mix(colour, "sand", 0.3f);
 }
 
-Figure PaperEdge() {
-    return RoundedRectangle({1.94f, 1.94f}, 0.05f);
+/// The sheet's outline on an image `aspect` times as wide as high.
+Figure PaperEdge(float aspect = 1) {
+    return RoundedRectangle({2 * aspect - 0.06f, 1.94f}, 0.05f);
 }
 
 /// A cross that marks where the eggs lie.
@@ -87,8 +90,8 @@ Image Summit() {
                                  {0.8f, -0.56f}},
                                 0.03f);
     const Figure cave = Disc(0.07f).Moved({-0.38f, -0.26f});
-    return Image(384, 296)
-        .Draw(PaperEdge().Scaled(1), Paper)
+    return Image(384, static_cast<int>(384 / SUMMIT_ASPECT))
+        .Draw(PaperEdge(SUMMIT_ASPECT), Paper)
         .Draw(RoundedRectangle({2.2f, 0.5f}).Moved({0, -0.86f}), Ink("ocean").WithAlpha(0.5f))
         .Draw(mountain, Ink("plum"))
         .Draw(mountain - mountain.Moved({0, -0.14f}), Ink("cream"))
@@ -96,7 +99,7 @@ Image Summit() {
         .Draw(track, Ink("lava"))
         .Draw(cave, Ink("ink"))
         .Draw(Cross({0.62f, -0.5f}, 0.05f), Ink("lava"))
-        .Draw(PaperEdge().Scaled(1).Edge(0.02f), Ink("bark"));
+        .Draw(PaperEdge(SUMMIT_ASPECT).Edge(0.02f), Ink("bark"));
 }
 
 /// A sheet of paper, slightly curled, facing +z, with its picture across it.
