@@ -57,9 +57,9 @@ TEST_F(InputTest, TheMouseClicksOnceAndSteeringPressesNothing) {
 TEST_F(InputTest, ADenseScreenNeedsALongerDrag) {
     Screen::dpi = 480;
     std::string& log = AddLog();
-    for (const float x : {100.0f, 125.0f}) Finger({x, 100});
+    for (const float x : {100.0f, 125.0f}) Mouse({x, 100});
     EXPECT_EQ(log, "d");
-    Finger({135, 100});
+    Mouse({135, 100});
     EXPECT_EQ(log, "d~");
 }
 

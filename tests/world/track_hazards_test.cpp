@@ -25,27 +25,17 @@ void PrintTo(const Peril& peril, std::ostream* out) {
     *out << peril.section;
 }
 
-class TrackHazardsTest : public GameTest, public testing::WithParamInterface<Peril> {};
+class TrackHazardsTest : public OneSectionTest, public testing::WithParamInterface<Peril> {};
 
 TEST_P(TrackHazardsTest, KillsADollThatRunsIntoIt) {
     const Peril& peril = GetParam();
-    const TemporaryFolder overrides;
-    ASSERT_TRUE(
-        WriteFile(overrides.Path() / "Game/rules.txt", AsBytes("Level\n" + peril.section + ":9")));
-    Resources::AddRoot(overrides.Path());
     GameManager::LoadGameData();
-    GameManager::bSkipToGame = GameManager::bSkipIntro = true;
-    Scenes::Load(1);
-    ASSERT_TRUE(
-        RunUntil([] { return GameManager::instance && GameManager::instance->gameStarted; }));
-    RunFor(0.5f);
-    Scenes::Find("LavaFlow")->SetActive(false);
+    Ride(peril.section);
 
     PlayerController* player = PlayerController::instance;
     SceneObject* doll = player->player->Object();
-    const SceneObject* hazard =
-        WorldBuilder::instance->GetFirstSection()->Object()->Require(peril.hazard);
-    doll->SetPosition(doll->Position() + hazard->Position() + peril.approach -
+    const SceneObject& hazard = InFirst(peril.hazard);
+    doll->SetPosition(doll->Position() + hazard.Position() + peril.approach -
                       player->playerXForm->Position());
     player->player->SetKinematic(false, Vec3(0, -13, 27));
 

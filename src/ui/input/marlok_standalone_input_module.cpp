@@ -44,7 +44,16 @@ void MarlokStandaloneInputModule::OnStart() {
 
 bool MarlokStandaloneInputModule::ShouldActivate() const {
     const auto isLeaning = [](const AxisPair& pair) { return pair.Read() != Vec2(); };
-    return IsActiveAndEnabled() && (forceModuleActive || std::ranges::any_of(axes, isLeaning));
+    return IsActiveAndEnabled() &&
+           (forceModuleActive || std::ranges::any_of(axes, isLeaning) || IsMouseUsed());
+}
+
+bool MarlokStandaloneInputModule::IsMouseUsed() const {
+    // A desktop with a touch screen has a mouse too: it takes the interface back from the
+    // fingers' module, which can't serve it.
+    const bool clicked = Input::WasPressed(Key::MouseLeft) || Input::WasPressed(Key::MouseRight) ||
+                         Input::WasPressed(Key::MouseMiddle);
+    return !mouseDisabled && (clicked || Input::Scroll() != Vec2());
 }
 
 void MarlokStandaloneInputModule::Activate() {

@@ -70,6 +70,7 @@ private:
     bool SendMoveEventToSelectedObject();
     /// A key of a navigation axis or of the pad went down in this frame.
     bool WasNavigationKeyPressed() const;
+    bool IsMouseUsed() const;
     void SendSubmitEventToSelectedObject();
     /// False when no finger is on the screen.
     bool ProcessTouchEvents();
