@@ -18,6 +18,10 @@ constexpr float ROLLER_RADIUS = 2.4f;
 /// roll there, so a flow at full speed would catch it in every river.
 constexpr float LAVA_SLOWDOWN_IN_WATER = 0.45f;
 
+// The places of the shared flowing materials in the mountain's MaterialScrollController.
+constexpr int LAVA_FLOW = 0;
+constexpr int WATER_FLOW = 1;
+
 Json ToJson(Vec3 v) {
     return {v.x, v.y, v.z};
 }
@@ -183,11 +187,20 @@ private:
         return volume;
     }
 
+    /// Water and lava share one scrolling material each, so that every stream, pool and river
+    /// of a kind flows alike and all of them move with one change a frame.
+    Json FluidObject(const std::string& node, const std::string& material) const {
+        Json object = MeshObject(node, material);
+        object["GetScrollMaterial"]["materialIndex"] =
+            material == "Materials/Lava" ? LAVA_FLOW : WATER_FLOW;
+        return object;
+    }
+
     Json Fluids() const {
         Json fluids = Json::array();
-        if (plan.HasStreams()) fluids.push_back(MeshObject("Streams", plan.region->streams));
-        if (!plan.lavaPools.empty()) fluids.push_back(MeshObject("Lava", "Materials/Lava"));
-        if (!plan.rivers.empty()) fluids.push_back(MeshObject("Water", "Materials/Water"));
+        if (plan.HasStreams()) fluids.push_back(FluidObject("Streams", plan.region->streams));
+        if (!plan.lavaPools.empty()) fluids.push_back(FluidObject("Lava", "Materials/Lava"));
+        if (!plan.rivers.empty()) fluids.push_back(FluidObject("Water", "Materials/Water"));
         for (const Patch& pool : plan.lavaPools) {
             fluids.push_back(
                 Volume("LavaPool", pool, Terrain::FLUID_LEVEL, 3, {{0.9f, 0.6f}, {0.6f, 0.9f}}));
