@@ -184,7 +184,7 @@ TEST_F(SaveTest, ASaveOfANewerVersionIsKeptAsideAndThePlayerIsTold) {
         EXPECT_EQ(Persist::ReadAllBytes(File(".newer.dat"), true), newer);
         EXPECT_EQ(Persist::ReadAllBytes(File(".newer.old"), true), newer);
         EXPECT_EQ(GameData::TakeLoadNotice(),
-                  std::pair(GameData::LoadNotice::NewerVersion, std::string("savegame.newer.old")));
+                  std::pair(GameData::LoadNotice::NewerVersion, std::string("savegame.newer.dat")));
         EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::None) << "told once";
         EXPECT_TRUE(GameData::Load()) << "the new record, which did not replace the newer one";
         EXPECT_EQ(GameData::GetTotalCoinCount(), 7);

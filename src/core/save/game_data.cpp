@@ -101,9 +101,9 @@ bool GameData::Load() {
         const auto kept =
             KeepAside(file, why == LoadNotice::NewerVersion ? "newer" : "other-key", key);
         if (!kept) continue;
-        notice = why;
-        keptAs = kept->filename().string();
-        Log::Warning("{} can't be read by this version and is kept as {}", file, keptAs);
+        Log::Warning("{} can't be read by this version and is kept as {}", file, kept->string());
+        // The player hears of the newest file, which comes first.
+        if (std::exchange(notice, why) != why) keptAs = kept->filename().string();
     }
     newSaveGame = !Persist::LoadDataOrBackup(files[0], files[1], files[2], LoadData,
                                              /*encrypted=*/true);
