@@ -1,6 +1,7 @@
 #include "engine/base/preferences.h"
 
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -20,16 +21,20 @@ std::filesystem::path FilePath() {
 /// By name, so that a lookup does not go through them all.
 using Values = std::map<std::string, Json, std::less<>>;
 
+Values Read() {
+    Values read;
+    const auto stored = ParseJson(ReadTextFile(FilePath()).value_or(""));
+    if (stored && stored->is_object()) {
+        for (const auto& [key, value] : stored->items()) read.insert_or_assign(key, value);
+    }
+    return read;
+}
+
+std::optional<Values> values;
+
 Values& Stored() {
-    static Values values = [] {
-        Values read;
-        const auto stored = ParseJson(ReadTextFile(FilePath()).value_or(""));
-        if (stored && stored->is_object()) {
-            for (const auto& [key, value] : stored->items()) read.insert_or_assign(key, value);
-        }
-        return read;
-    }();
-    return values;
+    if (!values) values = Read();
+    return *values;
 }
 
 const Json* Find(std::string_view key) {
@@ -72,6 +77,11 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, value);
+}
+
+void Preferences::Reload() {
+    values = Read();
+    unsaved = false;
 }
 
 void Preferences::Save() {
