@@ -1,6 +1,13 @@
-# The game looks for its files in ../share/kerfu-brasken, seen from its program. The build folder
-# is laid out like an installation, with a link in place of the authored resources.
-set(share_dir ${CMAKE_BINARY_DIR}/share/kerfu-brasken)
+# As Debian's rules for games have it, an installation puts the program in games/ and its files in
+# share/games/kerfu-brasken. The program finds them from where it lies, so the build folder is laid
+# out the same way, with bin/ for games/ and a link in place of the authored resources.
+set(KERFU_PROGRAM_DIR games)
+set(KERFU_DATA_DIR share/games/kerfu-brasken)
+cmake_path(RELATIVE_PATH KERFU_DATA_DIR BASE_DIRECTORY ${KERFU_PROGRAM_DIR}
+           OUTPUT_VARIABLE data_from_program)
+set_property(SOURCE src/platform/desktop/folders.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS KERFU_DATA_FROM_PROGRAM="${data_from_program}")
+set(share_dir ${CMAKE_BINARY_DIR}/${KERFU_DATA_DIR})
 file(MAKE_DIRECTORY ${share_dir})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/resources ${share_dir}/resources SYMBOLIC)
 
@@ -14,4 +21,4 @@ add_custom_command(
     COMMENT "Making models, images and sounds")
 add_custom_target(kerfu_resources DEPENDS ${content_stamp})
 
-install(DIRECTORY resources ${share_dir}/content DESTINATION share/kerfu-brasken)
+install(DIRECTORY resources ${share_dir}/content DESTINATION ${KERFU_DATA_DIR})

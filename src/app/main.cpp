@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/devices.h"
+#include "engine/render/texture.h"
 #include "engine/window/window.h"
 
 namespace kerfu {
@@ -53,6 +54,8 @@ int main() {
     try {
         SetUpGame(Profile::OfUser());
         Window::Open("Kerfu Brasken", 1280, 720);
+        // The icon of the game's menu entry.
+        if (const auto icon = Texture::LoadResource("AppIcon/64")) Window::SetIcon(*icon);
         Devices::Open();
         Audio::OpenDevice();
         LaunchGame();

@@ -197,8 +197,12 @@ void GameManager::BeginRun() {
 }
 
 void GameManager::OnIntroFinished() {
-    GameScreenManager::instance->GoToScreen(
-        BraskenReplayManager::PlayingReplay() ? RunScreen::ReplayScreen : RunScreen::GameScreen);
+    // A doll that died before the camera came round is already on the game-over screen.
+    if (!PlayerController::instance || !PlayerController::instance->dead) {
+        GameScreenManager::instance->GoToScreen(BraskenReplayManager::PlayingReplay()
+                                                    ? RunScreen::ReplayScreen
+                                                    : RunScreen::GameScreen);
+    }
     gameStartedAndIntroOver = true;
     AbilityManager::Instance()->SetupAbilities();
     onIntroFinished.Raise();

@@ -10,6 +10,7 @@
 #include "gameplay/doll/player_costume.h"
 #include "gameplay/glider/glider_controller.h"
 #include "gameplay/player/player_controller.h"
+#include "platform/settings.h"
 #include "playtest/on_screen.h"
 #include "screens/frontend/home_screen.h"
 #include "support/cave_test.h"
@@ -90,6 +91,21 @@ TEST_F(CaveTest, AVideoMakesUpTheCoinsThatASkillLacks) {
     EXPECT_EQ(GameData::GetTotalCoinCount(), 19);
     EXPECT_EQ(GameData::GetSkillLevel(SkillType::MoveSpeed), 1);
     EXPECT_GT(power(), untrained);
+}
+
+TEST_F(CaveTest, SpaceGivesCoinsOnlyWithTheDevelopersTools) {
+    GameData::AddPresentCoins(300);
+    Enter();
+    Press(Key::Space);
+    RunFor(3);
+    EXPECT_EQ(GameData::GetTotalCoinCount(), 300);
+
+    Settings::Override(R"({"developerTools": true})");
+    Press(Key::Space);
+    RunFor(3);
+    EXPECT_THAT(Texts(), Contains("400"));
+    Restart();
+    EXPECT_EQ(GameData::GetTotalCoinCount(), 400);
 }
 
 class SoundTest : public CaveTest {

@@ -164,7 +164,7 @@ TEST_F(CanvasTest, TogglesAndSlidersReportChanges) {
     std::vector<float> values;
     const auto change = slider->Get<Slider>()->onValueChanged.Subscribe(
         [&](float value) { values.push_back(value); });
-    for (const float x : {641.0f, 642.0f, 2000.0f}) Finger({x, 360});
+    for (const float x : {641.0f, 642.0f, 2000.0f}) Mouse({x, 360});
     EXPECT_THAT(values, testing::ElementsAre(50, 99));
     EXPECT_THAT(CenterOf(slider->Find("Rail/Handle")), IsAt(828, 360));
 }
@@ -174,8 +174,8 @@ TEST_F(CanvasTest, ScrollingFlingsSpringsBackAndClicksNoRow) {
         "children": [{"UIRect": {"size": 900}, "Button": {"onClick": {"call": "SetActive", "with": false}}}]}}})");
     auto* view = list->Get<ScrollView>();
     EXPECT_FLOAT_EQ(view->NormalizedPosition().y, 1);
-    for (float y = 200; y < 500; y += 30) Finger({640, y});
-    Finger({640, 500}, false);
+    for (float y = 200; y < 500; y += 30) Mouse({640, y});
+    Mouse({640, 500}, false);
     const float atRelease = view->NormalizedPosition().y;
     EXPECT_THAT(atRelease, testing::AllOf(testing::Lt(0.7f), testing::Gt(0.3f)));
     RunFor(3);

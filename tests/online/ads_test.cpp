@@ -299,10 +299,17 @@ TEST_F(AgeGateTest, IsPassedByKeysButNotByBackingOut) {
 
 TEST_F(AgeGateTest, IsPassedByAPad) {
     Input::SetJoystickNames({"Pad"});
+    const auto age = [] { return std::stoi(Scenes::Find("Content/Text")->Get<Label>()->Text()); };
+    // Held, the stick speeds up and passes the age; each flick back is one year.
     Input::Feed(PadAxisEvent{PadAxis::LeftX, 1});
-    ASSERT_TRUE(
-        RunUntil([] { return Scenes::Find("Content/Text")->Get<Label>()->Text() == "18"; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return age() >= 18; }, 6));
     Input::Feed(PadAxisEvent{PadAxis::LeftX, 0});
+    for (int flicks = 0; age() > 18 && flicks < 5; ++flicks) {
+        for (const float lean : {-1.0f, 0.0f}) {
+            Input::Feed(PadAxisEvent{PadAxis::LeftX, lean});
+            Frames(2);
+        }
+    }
     Press(Key::JoystickButton0);
     ExpectPassedAs(18);
 }

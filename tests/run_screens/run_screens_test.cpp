@@ -364,13 +364,16 @@ protected:
         const float x = Pages()->Require<UIRect>("Root/Pages/Content")->AnchoredPosition().x;
         return RoundToInt(x / -730);
     }
+    /// With the mouse: fingers drag nothing, and turn the pages by the arrows.
     static void Swipe(float fromX, float toX) {
         const float y = static_cast<float>(Screen::Height()) / 2;
+        Input::Feed(MouseMoveEvent{{fromX, y}});
+        Input::Feed(KeyEvent{Key::MouseLeft, true});
         for (int step = 0; step <= 10; ++step) {
-            Input::Feed(FingerEvent{0, {Lerp(fromX, toX, step / 10.0f), y}, true});
+            Input::Feed(MouseMoveEvent{{Lerp(fromX, toX, step / 10.0f), y}});
             Frames();
         }
-        Input::Feed(FingerEvent{0, {toX, y}, false});
+        Input::Feed(KeyEvent{Key::MouseLeft, false});
         RunFor(1.5f);
     }
     /// The distance that the player's tracking gives is overwritten after each frame.

@@ -46,6 +46,12 @@ void UITest::Finger(Vec2 point, bool down) {
     Frames();
 }
 
+void UITest::Mouse(Vec2 point, bool down) {
+    Input::Feed(MouseMoveEvent{point});
+    if (down != Input::IsHeld(Key::MouseLeft)) Input::Feed(KeyEvent{Key::MouseLeft, down});
+    Frames();
+}
+
 void UITest::AddResource(const std::string& file, std::string_view text) {
     const auto path = profile.Path() / "resources" / file;
     std::filesystem::create_directories(path.parent_path());

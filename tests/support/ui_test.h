@@ -19,8 +19,11 @@ public:
     static float CoveredArea(const UIMesh& mesh);
     static void Click(Vec2 point);
     static void Click(const SceneObject* object) { Click(CenterOf(object)); }
-    /// Puts the finger down, moves it, or lifts it, and lets a frame pass.
+    /// Puts the finger down, moves it, or lifts it, and lets a frame pass. Fingers work the
+    /// interface through the touch module, which drags nothing.
     static void Finger(Vec2 point, bool down = true);
+    /// The same with the mouse's left button, which the standalone module serves.
+    static void Mouse(Vec2 point, bool down = true);
 
     /// Adds a file to the packaged resources.
     void AddResource(const std::string& file, std::string_view text);

@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/controls/slider.h"
 #include "engine/scene/fields.h"
 #include "engine/window/screen.h"
 #include "support/ui_test.h"
@@ -55,9 +57,9 @@ TEST_F(InputTest, TheMouseClicksOnceAndSteeringPressesNothing) {
 TEST_F(InputTest, ADenseScreenNeedsALongerDrag) {
     Screen::dpi = 480;
     std::string& log = AddLog();
-    for (const float x : {100.0f, 125.0f}) Finger({x, 100});
+    for (const float x : {100.0f, 125.0f}) Mouse({x, 100});
     EXPECT_EQ(log, "d");
-    Finger({135, 100});
+    Mouse({135, 100});
     EXPECT_EQ(log, "d~");
 }
 
@@ -185,6 +187,52 @@ TEST_F(InputTest, ARemoteStepsRowByRowUnderAWideButton) {
         Press(key);
         EXPECT_EQ(Selected(), selected);
     }
+}
+
+TEST_F(InputTest, TheKeysStartOnTheMainButtonWhereNothingIsSelected) {
+    int plays = 0;
+    int asks = 0;
+    SceneObject* page = Add(R"({"children": [
+        {"name": "Ask", "template": "UI/Button", "UIRect": {"at": [0, -150]}},
+        {"name": "Play", "template": "UI/MainButton"}]})");
+    const auto playing = page->Find("Play")->Get<Button>()->onClick.Subscribe([&] { ++plays; });
+    const auto asking = page->Find("Ask")->Get<Button>()->onClick.Subscribe([&] { ++asks; });
+    // Return presses the main button, on either of the keyboard's two keys for it.
+    for (const Key key : {Key::Return, Key::KeypadEnter}) {
+        EventSystem::Current()->SetSelected(nullptr);
+        Press(key);
+    }
+    EXPECT_EQ(plays, 2);
+    // The first arrow only shows where the keys are; the next ones move from there.
+    EventSystem::Current()->SetSelected(nullptr);
+    Press(Key::DownArrow);
+    EXPECT_EQ(Selected(), "Play");
+    Press(Key::DownArrow);
+    EXPECT_EQ(Selected(), "Ask");
+    Press(Key::Return);
+    EXPECT_EQ(asks, 1);
+    // A selection on a page that has gone counts as none.
+    page->Find("Ask")->SetActive(false);
+    Press(Key::UpArrow);
+    EXPECT_EQ(Selected(), "Play");
+}
+
+TEST_F(InputTest, AHeldKeyMovesASliderFasterTheLongerItIsHeld) {
+    auto* slider = Add(R"({"template": "UI/Slider", "Slider": {"max": 60, "wholeNumbers": true}})")
+                       ->Get<Slider>();
+    EventSystem::Current()->SetSelected(slider->Object());
+    Press(Key::RightArrow);
+    EXPECT_EQ(slider->Value(), 1);
+    // Two seconds at one step a move would come to 17.
+    Input::Feed(KeyEvent{Key::RightArrow, true});
+    RunFor(2);
+    Input::Feed(KeyEvent{Key::RightArrow, false});
+    Frames();
+    EXPECT_GT(slider->Value(), 25);
+    // Let go, it starts slowly again.
+    const float before = slider->Value();
+    Press(Key::LeftArrow);
+    EXPECT_EQ(slider->Value(), before - 1);
 }
 
 TEST_F(InputTest, APadScrollsAndEntersTheHiddenSequence) {

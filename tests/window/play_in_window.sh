@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game on the current display as a new player would, with the real mouse and keys:
 # past the age question and the title into a run, where it steers, tucks, and steers again after
-# the window has been made smaller; then it closes the window. The game's own log must show each
-# step, no error, a clean exit, and the save must carry the age into the next start.
+# the window has been made smaller; then it closes the window. The window must carry the game's
+# icon, the game's own log must show each step, no error and a clean exit, and the save must carry
+# the age into the next start.
 #
 #   play_in_window.sh GAME PLAYTEST
 set -euo pipefail
@@ -46,6 +47,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Kerfu Brasken' |
 [ -n "$window" ] || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH"x"$HEIGHT" = 1280x720 ] || fail "the window is ${WIDTH}x$HEIGHT"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no icon"
 
 # The age question: the slider's middle is 30 years, then Done.
 sleep 3

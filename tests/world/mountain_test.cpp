@@ -14,6 +14,7 @@
 #include "engine/scene/templates.h"
 #include "world/bake/vertex_bake_config.h"
 #include "world/bake/vertex_filter.h"
+#include "world/props/random_prop.h"
 #include "world/theme/skybox_renderer.h"
 #include "world/theme/theme_info.h"
 #include "world/world_test.h"
@@ -67,6 +68,37 @@ TEST_F(MountainTest, FiftyKilometresJoinWithoutASeamOrALeak) {
     EXPECT_LT(builder->propsPool->CopyCount() - props, props / 50)
         << "props are made during the run: the track benchmark's \"propsGrown\" gives the "
            "numbers to warm";
+}
+
+/// The region that a section begins in, read off the trees at its entry: their rules are named
+/// after it (WoodsTree, GorgeTree...).
+std::string RegionOf(WorldSection* section) {
+    constexpr std::string_view TREE = "Tree";
+    for (SceneObject* spot : section->Object()->Require("Props")->Children()) {
+        const auto* prop = spot->Get<RandomProp>();
+        if (prop && prop->axiom.ends_with(TREE))
+            return prop->axiom.substr(0, prop->axiom.size() - TREE.size());
+    }
+    return "";
+}
+
+TEST_F(MountainTest, NoRegionComesBackWithinFiveKilometres) {
+    for (const int32_t seed : {1, 7, 23, 4242}) {
+        std::vector<std::string> stretches;
+        const auto note = WorldBuilder::onWorldSectionAdded.Subscribe([&](WorldSection* section) {
+            if (section->startPoint->Position().z > 5000) return;
+            const std::string region = RegionOf(section);
+            ASSERT_FALSE(region.empty()) << section->Object()->Name();
+            if (stretches.empty() || stretches.back() != region) stretches.push_back(region);
+        });
+        Start(seed);
+        TravelTo(5000);
+        const std::set<std::string> regions(stretches.begin(), stretches.end());
+        std::string order;
+        for (const std::string& region : stretches) order += region + " ";
+        EXPECT_EQ(regions.size(), stretches.size()) << "seed " << seed << ": " << order;
+        EXPECT_GE(regions.size(), 5u) << "seed " << seed << ": " << order;
+    }
 }
 
 TEST_F(MountainTest, ASecondLaunchBakesNothing) {

@@ -1,9 +1,12 @@
-// Each way of dying, on the shipped section that offers it.
+// Each way of dying, on the shipped section that offers it, and the distance that it scores.
 
 #include "core/game_manager.h"
+#include "core/save/game_data.h"
 #include "engine/base/enum_names.h"
 #include "gameplay/doll/driver.h"
 #include "gameplay/player/player_controller.h"
+#include "replay/brasken_replay.h"
+#include "replay/brasken_replay_manager.h"
 #include "world/world_test.h"
 
 namespace kerfu {
@@ -22,31 +25,28 @@ void PrintTo(const Peril& peril, std::ostream* out) {
     *out << peril.section;
 }
 
-class TrackHazardsTest : public GameTest, public testing::WithParamInterface<Peril> {};
+class TrackHazardsTest : public OneSectionTest, public testing::WithParamInterface<Peril> {};
 
 TEST_P(TrackHazardsTest, KillsADollThatRunsIntoIt) {
     const Peril& peril = GetParam();
-    const TemporaryFolder overrides;
-    ASSERT_TRUE(
-        WriteFile(overrides.Path() / "Game/rules.txt", AsBytes("Level\n" + peril.section + ":9")));
-    Resources::AddRoot(overrides.Path());
-    GameManager::bSkipToGame = GameManager::bSkipIntro = true;
-    Scenes::Load(1);
-    ASSERT_TRUE(
-        RunUntil([] { return GameManager::instance && GameManager::instance->gameStarted; }));
-    RunFor(0.5f);
-    Scenes::Find("LavaFlow")->SetActive(false);
+    GameManager::LoadGameData();
+    Ride(peril.section);
 
     PlayerController* player = PlayerController::instance;
     SceneObject* doll = player->player->Object();
-    const SceneObject* hazard =
-        WorldBuilder::instance->GetFirstSection()->Object()->Require(peril.hazard);
-    doll->SetPosition(doll->Position() + hazard->Position() + peril.approach -
+    const SceneObject& hazard = InFirst(peril.hazard);
+    doll->SetPosition(doll->Position() + hazard.Position() + peril.approach -
                       player->playerXForm->Position());
     player->player->SetKinematic(false, Vec3(0, -13, 27));
 
-    EXPECT_TRUE(RunUntil([&] { return player->dead; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return player->dead; }, 6));
     EXPECT_EQ(EnumName(player->killedBy), EnumName(peril.death));
+
+    // The body slides, falls or is thrown on, but the run counts as far as the doll got alive.
+    const float atDeath = GameData::travelledDistance;
+    ASSERT_TRUE(RunUntil([] { return GameData::GetTravelledDistanceMax() > 0; }, 6));
+    EXPECT_NEAR(GameData::GetTravelledDistanceMax(), atDeath, 0.5f);
+    EXPECT_NEAR(BraskenReplayManager::CurrentReplay()->distance, atDeath, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "support/game_test.h"
@@ -47,6 +48,30 @@ public:
     }
 
     TemporaryFolder overrides;
+};
+
+/// The run scene on a track of one shipped section, repeated, with the run live.
+class OneSectionTest : public GameTest {
+public:
+    /// Holding the lava back gives a test all the time that it needs.
+    void Ride(const std::string& section, bool holdLava = true) {
+        ASSERT_TRUE(
+            WriteFile(overrides.Path() / "Game/rules.txt", AsBytes("Level\n" + section + ":9")));
+        Resources::AddRoot(overrides.Path());
+        GameManager::bSkipToGame = GameManager::bSkipIntro = true;
+        Scenes::Load(1);
+        ASSERT_TRUE(
+            RunUntil([] { return GameManager::instance && GameManager::instance->gameStarted; }));
+        RunFor(0.5f);
+        if (holdLava) Scenes::Find("LavaFlow")->SetActive(false);
+        first = WorldBuilder::instance->GetFirstSection()->Object();
+    }
+
+    /// An object of the first section after the summit.
+    SceneObject& InFirst(std::string_view path) const { return *first->Require(path); }
+
+    TemporaryFolder overrides;
+    Handle<SceneObject> first;
 };
 
 }  // namespace kerfu

@@ -98,7 +98,12 @@ int LowestFreeFingerId() {
 }
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A trackpad.
+    // A trackpad's touches move no finger over the screen. An unknown device is taken as a screen.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+        device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+        return;
+    }
     const int id = fingerIds.try_emplace(event.fingerId, LowestFreeFingerId()).first->second;
     const bool down = event.type != SDL_FINGERUP;
     Input::Feed(FingerEvent{id, Screen::Size() * Vec2(event.x, 1 - event.y), down});

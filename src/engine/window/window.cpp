@@ -12,6 +12,7 @@
 #endif
 
 #include "engine/base/log.h"
+#include "engine/render/texture.h"
 #include "engine/window/screen.h"
 
 namespace kerfu {
@@ -125,6 +126,23 @@ void Window::Close() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window);
+}
+
+void Window::SetIcon(const Texture& icon) {
+    if (!window || icon.format != Texture::Format::Rgba) return;
+    icon.Unpack();
+    // A texture's rows run from the bottom, SDL's from the top.
+    const size_t row = static_cast<size_t>(icon.width) * 4;
+    if (icon.pixels.size() != row * icon.height) return;
+    std::vector<uint8_t> topDown(icon.pixels.size());
+    for (int y = 0; y < icon.height; ++y) {
+        std::copy_n(&icon.pixels[y * row], row, &topDown[(icon.height - 1 - y) * row]);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        topDown.data(), icon.width, icon.height, 32, static_cast<int>(row), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::ToggleFullScreen() {

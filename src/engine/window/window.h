@@ -6,6 +6,8 @@
 
 namespace kerfu {
 
+class Texture;
+
 /// The one window and its OpenGL ES 3 context. The default framebuffer has a depth buffer and no
 /// multisampling.
 class Window {
@@ -22,6 +24,9 @@ public:
 
     /// Shows what was drawn.
     static void Present();
+
+    /// The picture that the desktop shows for the window, such as in its list of windows.
+    static void SetIcon(const Texture& icon);
 
     /// Alt+Enter: between a window and the whole desktop.
     static void ToggleFullScreen();

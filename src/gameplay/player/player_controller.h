@@ -145,6 +145,10 @@ private:
     Routine DelayDriverLayerCollisionWithSelf();
 
     void TrackSections();
+    /// Moves on to the section that the doll has reached.
+    void FollowSections();
+    /// The score: how far down the track the doll is now.
+    void MeasureDistance();
     void LiftClearOfGround();
 
     void CheckOutOfWorld();

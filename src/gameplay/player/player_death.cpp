@@ -50,6 +50,8 @@ void PlayerController::CheckOutOfWorld() {
 
 void PlayerController::KillPlayer(DeathType type, std::optional<std::string> message) {
     if (dead) return;
+    // A hazard may strike between two frames' measures: the score is where the doll is now.
+    if (currentSection) MeasureDistance();
     killedBy = type;
     if (!message) message = DeathMessages::Get(type);
     onDeath.Raise(type, *message);

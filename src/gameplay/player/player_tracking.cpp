@@ -30,13 +30,24 @@ void PlayerController::TrackSections() {
             dynamic_cast<BraskenWorldSection*>(WorldBuilder::instance->GetFirstSection());
         return;
     }
+    FollowSections();
+    sectionDirection = Lerp(sectionDirection, currentSection->sectionDirection,
+                            Time::Delta() * sectionDirectionLerpRate);
+    // The lava and the camera follow the body as it slides on after a death, but the score
+    // stays where the doll died.
+    if (!dead) MeasureDistance();
+}
+
+void PlayerController::FollowSections() {
     while (SectionProgress() > 1 && currentSection->next) {
         sectionsTravelledDistance += currentSection->sectionLength;
         lastSectionDirection = currentSection->sectionDirection;
         currentSection = static_cast<BraskenWorldSection*>(currentSection->next.Get());
     }
-    sectionDirection = Lerp(sectionDirection, currentSection->sectionDirection,
-                            Time::Delta() * sectionDirectionLerpRate);
+}
+
+void PlayerController::MeasureDistance() {
+    FollowSections();
     GameData::travelledDistance =
         sectionsTravelledDistance + SectionProgress() * currentSection->sectionLength;
 }

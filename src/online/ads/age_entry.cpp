@@ -2,7 +2,6 @@
 
 #include "core/remote/cloud_settings.h"
 #include "engine/base/preferences.h"
-#include "engine/base/time.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/label.h"
@@ -13,13 +12,7 @@
 #include "ui/translation/translation.h"
 
 namespace kerfu {
-namespace {
-
-// Seconds, for a held key.
-constexpr float REPEAT_DELAY = 0.35f;
-constexpr float REPEAT_INTERVAL = 0.06f;
-
-}  // namespace
+namespace {}  // namespace
 
 KERFU_COMPONENT(AgeEntry);
 
@@ -57,18 +50,9 @@ int AgeEntry::GetPlayerAge(std::function<void(int)> listener) {
 void AgeEntry::OnUpdate() {
     // Backing out would count as "no age given", and so let a child past the gate.
     Gamepad::TakeBackPress();
-    if (!Gamepad::UsingGamepad()) StepWithArrowKeys();
     if (Input::WasButtonPressed("Submit") || Gamepad::GetButtonDown(Gamepad::Button::ACTION)) {
         DonePressed();
     }
-}
-
-void AgeEntry::StepWithArrowKeys() {
-    const int direction = RoundToInt(Input::Axis("Horizontal"));
-    const bool isNew = direction != std::exchange(heldDirection, direction);
-    if (direction == 0 || (!isNew && Time::UnscaledNow() < nextRepeatTime)) return;
-    nextRepeatTime = Time::UnscaledNow() + (isNew ? REPEAT_DELAY : REPEAT_INTERVAL);
-    Step(direction);
 }
 
 void AgeEntry::UpdateText() {

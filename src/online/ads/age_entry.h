@@ -34,7 +34,6 @@ private:
     void RefreshSlider();
     void SetAge(int years);
     void Step(int years) { SetAge(age + years); }
-    void StepWithArrowKeys();
     void DonePressed();
 
     Handle<Slider> ageSlider;
@@ -42,8 +41,6 @@ private:
     Handle<Button> doneBtn;
     Handle<PopupDialog> popup;
     int age = 0;
-    int heldDirection = 0;
-    float nextRepeatTime = 0;
 };
 
 }  // namespace kerfu

@@ -23,7 +23,9 @@ fs::path Home() {
 }  // namespace
 
 fs::path InstallationFolder() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "share" / FOLDER_NAME;
+    // The build gives the way from the program's folder, which holds in the build folder too.
+    return (fs::canonical("/proc/self/exe").parent_path() / KERFU_DATA_FROM_PROGRAM)
+        .lexically_normal();
 }
 
 fs::path UserDataFolder() {

@@ -12,6 +12,7 @@
 #include "online/ads/ad_mediation.h"
 #include "online/ads/interstitial_ad.h"
 #include "online/analytics/analytics.h"
+#include "platform/settings.h"
 #include "screens/frontend/cave_screen_manager.h"
 #include "ui/bling/item_blinger.h"
 #include "ui/screens/popup_dialog.h"
@@ -58,7 +59,10 @@ void CommonScreen::OnEnable() {
 }
 
 void CommonScreen::OnUpdate() {
-    if (Input::WasPressed(Key::Space)) AddCoins(SPACE_KEY_COINS, true, false);
+    // Space is also the glider's key: only a developer's build gives coins for it.
+    if (Input::WasPressed(Key::Space) && Settings::GetBool("developerTools")) {
+        AddCoins(SPACE_KEY_COINS, true, false);
+    }
 }
 
 void CommonScreen::OnDisable() {

@@ -94,6 +94,11 @@ Control* Gamepad::GetFirstButtonForNavigation() {
     return UsingGamepad() ? instance->firstButton.Get() : nullptr;
 }
 
+Control* Gamepad::StartingControl() {
+    Control* first = instance ? instance->firstButton.Get() : nullptr;
+    return first && IsReachable(*first) ? first : FindFirstControl();
+}
+
 SceneObject* Gamepad::GetCurrentlySelected() {
     return EventSystem::Current() ? EventSystem::Current()->Selected() : nullptr;
 }
@@ -138,6 +143,7 @@ void Gamepad::ChooseDevice() {
         if (known->second.IsBeingUsed()) chosen = &known->second;
     };
     if (Global::UsingAndroidTV()) consider("remote", InputDevice::Remote);
+    consider("keyboard", InputDevice::Keyboard);
     for (const std::string& name : Input::JoystickNames()) {
         if (!name.empty()) consider(name, InputDevice::OfJoystick);
     }
@@ -152,10 +158,8 @@ void Gamepad::KeepSelection() {
     const bool firstIsReachable = firstButton && IsReachable(*firstButton);
     if (current && IsReachable(*current) && !(bHighlightSelected && firstIsReachable)) return;
 
-    Control* start = firstIsReachable ? firstButton.Get() : FindFirstControl();
     if (firstIsReachable) bHighlightSelected = false;
-    inputModule->Object()->Require<EventSystem>()->SetSelected(start ? start->Object() : nullptr);
-    inputModule->HighlightSelected();
+    inputModule->StartFrom(StartingControl());
 }
 
 void Gamepad::UpdateUIInputMappings() {

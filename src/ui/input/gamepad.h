@@ -41,6 +41,9 @@ public:
     static void PopFirstButtonForNavigation();
     /// Null while no pad is in use.
     static Control* GetFirstButtonForNavigation();
+    /// Where a pad or the keys start on this screen: the first button when it can be reached,
+    /// else the main control. Null when nothing can be pressed.
+    static Control* StartingControl();
 
     static SceneObject* GetCurrentlySelected();
     /// Only while a pad is in use.

@@ -19,6 +19,14 @@ InputDevice InputDevice::Remote(std::string name) {
              Key::Escape, UNBOUND, Key::Menu, UNBOUND}};
 }
 
+InputDevice InputDevice::Keyboard(std::string name) {
+    // The arrows work as a stick, through the axes that they already drive, so that a held one
+    // repeats. Return and Enter are left to the input module's own submit, which knows both.
+    return {std::move(name),
+            {UNBOUND, UNBOUND, UNBOUND, UNBOUND, UNBOUND, Key::Escape, UNBOUND, Key::Menu, UNBOUND},
+            {"Horizontal", "Vertical", "", "", "", ""}};
+}
+
 InputDevice InputDevice::Controller(std::string name) {
     return {std::move(name),
             {UNBOUND, UNBOUND, UNBOUND, UNBOUND, Key::JoystickButton0, Key::JoystickButton1,

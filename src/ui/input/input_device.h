@@ -24,6 +24,8 @@ struct InputDevice {
     static constexpr Key BUTTON_NOT_BOUND = Key::Print;
 
     static InputDevice Remote(std::string name);
+    /// The arrow keys, Return and Escape of a desktop keyboard.
+    static InputDevice Keyboard(std::string name);
     static InputDevice Controller(std::string name);
     /// A remote if its name says so, and a controller otherwise.
     static InputDevice OfJoystick(std::string_view reportedName);

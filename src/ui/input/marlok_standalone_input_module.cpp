@@ -2,9 +2,12 @@
 
 #include "engine/application.h"
 #include "engine/base/time.h"
+#include "engine/canvas/controls/control.h"
+#include "engine/canvas/controls/navigation.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "engine/window/screen.h"
+#include "ui/input/gamepad.h"
 
 namespace kerfu {
 
@@ -41,7 +44,16 @@ void MarlokStandaloneInputModule::OnStart() {
 
 bool MarlokStandaloneInputModule::ShouldActivate() const {
     const auto isLeaning = [](const AxisPair& pair) { return pair.Read() != Vec2(); };
-    return IsActiveAndEnabled() && (forceModuleActive || std::ranges::any_of(axes, isLeaning));
+    return IsActiveAndEnabled() &&
+           (forceModuleActive || std::ranges::any_of(axes, isLeaning) || IsMouseUsed());
+}
+
+bool MarlokStandaloneInputModule::IsMouseUsed() const {
+    // A desktop with a touch screen has a mouse too: it takes the interface back from the
+    // fingers' module, which can't serve it.
+    const bool clicked = Input::WasPressed(Key::MouseLeft) || Input::WasPressed(Key::MouseRight) ||
+                         Input::WasPressed(Key::MouseMiddle);
+    return !mouseDisabled && (clicked || Input::Scroll() != Vec2());
 }
 
 void MarlokStandaloneInputModule::Activate() {
@@ -56,6 +68,7 @@ void MarlokStandaloneInputModule::DisableMouse() {
 void MarlokStandaloneInputModule::Process() {
     // The game is paused for as long as its window lacks the focus.
     if (Application::IsPaused()) return;
+    if (StartNavigationIfLost()) return;
     const bool used = SendUpdateEventToSelectedObject();
     if (System().sendNavigationEvents && !used && !SendMoveEventToSelectedObject()) {
         SendSubmitEventToSelectedObject();
@@ -88,6 +101,30 @@ bool MarlokStandaloneInputModule::WasNavigationKeyPressed() const {
            (navigationPad && std::ranges::any_of(*navigationPad, Input::WasPressed));
 }
 
+bool MarlokStandaloneInputModule::StartNavigationIfLost() {
+    const bool submitted =
+        submitButton ? Input::WasButtonPressed(*submitButton) : Input::WasPressed(submitButtonKC);
+    if (!submitted && !WasNavigationKeyPressed()) return false;
+    const SceneObject* selected = System().Selected();
+    const Control* control = selected ? selected->Get<Control>() : nullptr;
+    if (selected && selected->IsActive() && (!control || IsReachable(*control))) return false;
+
+    // Nothing on this screen is selected yet: the keys start on its main control. An arrow only
+    // selects it, so that it shows where the next one leads; Return presses it at once.
+    Control* start = Gamepad::StartingControl();
+    StartFrom(start);
+    return !submitted || !start;
+}
+
+void MarlokStandaloneInputModule::StartFrom(Control* start) {
+    System().SetSelected(start ? start->Object() : nullptr);
+    HighlightSelected();
+    lastMoveVector = GetRawMoveVector();
+    consecutiveMoveCount = lastMoveVector == Vec2() ? 0 : 1;
+    prevActionTime = Time::UnscaledNow();
+    startedOnFrame = Time::FrameCount();
+}
+
 bool MarlokStandaloneInputModule::SendUpdateEventToSelectedObject() {
     SelectionEvent event;
     Send(System().Selected(), &SelectHandler::OnUpdateSelected, event);
@@ -102,13 +139,16 @@ bool MarlokStandaloneInputModule::SendMoveEventToSelectedObject() {
     }
     // Only a held direction waits: a key going down moves at once, as does the first move after
     // letting go, even while another direction is held.
+    // The key that made this screen's start selected has done its move.
+    if (startedOnFrame == Time::FrameCount()) return false;
     const bool pressed = consecutiveMoveCount == 0 || WasNavigationKeyPressed();
     const bool similar = glm::dot(move, lastMoveVector) > 0;
     const float pause =
         similar && consecutiveMoveCount == 1 ? repeatDelay : 1 / inputActionsPerSecond;
     if (!pressed && Time::UnscaledNow() <= prevActionTime + pause) return false;
 
-    MoveEvent event{{}, move, move.y == 0 ? move : Vec2(0, move.y)};
+    MoveEvent event{
+        {}, move, move.y == 0 ? move : Vec2(0, move.y), similar ? consecutiveMoveCount : 0};
     Send(System().Selected(), &NavigationHandler::OnMove, event);
     consecutiveMoveCount = similar ? consecutiveMoveCount + 1 : 1;
     prevActionTime = Time::UnscaledNow();

@@ -8,6 +8,8 @@
 
 namespace kerfu {
 
+class Control;
+
 /// Mouse, touches, and navigation by keys, pads and remotes. `Gamepad` sets its axes and keys.
 class MarlokStandaloneInputModule : public PointerInputModule {
 public:
@@ -39,6 +41,9 @@ public:
     void EnableMouse() { mouseDisabled = false; }
     void DisableMouse();
     void HighlightSelected() { Send(System().Selected(), &SelectHandler::OnSelect); }
+    /// Selects where navigation starts on a screen. A direction held at that moment has made
+    /// its first move by it, and repeats from there.
+    void StartFrom(Control* start);
 
     std::array<AxisPair, 2> axes = {{{"Horizontal", "Vertical"}, {}}};
     /// Up, down, left, right.
@@ -58,10 +63,14 @@ public:
 private:
     void OnStart() override;
 
+    /// When a key asks for navigation while nothing that can be pressed is selected, selects the
+    /// screen's starting control. True when the key has done all it should this frame.
+    bool StartNavigationIfLost();
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
     /// A key of a navigation axis or of the pad went down in this frame.
     bool WasNavigationKeyPressed() const;
+    bool IsMouseUsed() const;
     void SendSubmitEventToSelectedObject();
     /// False when no finger is on the screen.
     bool ProcessTouchEvents();
@@ -70,6 +79,7 @@ private:
     float prevActionTime = 0;
     Vec2 lastMoveVector;
     int consecutiveMoveCount = 0;
+    int64_t startedOnFrame = -1;
     bool mouseDisabled = false;
 };
 

@@ -8,8 +8,9 @@
 namespace kerfu {
 namespace {
 
+/// The mouse has the standalone module, and steering never presses anything.
 bool IsPointing(const Touch& touch) {
-    return touch.source != Touch::Source::Steering;
+    return touch.source == Touch::Source::Finger;
 }
 
 }  // namespace
@@ -39,6 +40,10 @@ void MarlokTouchInputModule::Process() {
         Hover(pointer.record, nullptr);
         ClearSelection();
     }
+}
+
+void Touchable::Declare(Fields<Touchable>& type) {
+    type.Field("touchID", &Touchable::touchID);
 }
 
 void ScrollElement::Declare(Fields<ScrollElement>& type) {

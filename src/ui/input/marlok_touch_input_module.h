@@ -33,6 +33,8 @@ private:
 /// Notes which touch holds its object.
 class Touchable : public Component {
 public:
+    static void Declare(Fields<Touchable>& type);
+
     int touchID = 0;
 };
 

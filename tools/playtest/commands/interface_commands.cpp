@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/control.h"
+#include "engine/canvas/events/event_system.h"
 #include "engine/canvas/label.h"
 #include "engine/input/devices.h"
 #include "engine/window/screen.h"
@@ -44,6 +45,13 @@ const Command UI("ui", [](Session&, const Arguments&) {
         if (!label->Fits()) report["overflowing"].push_back(label->Object()->Path());
     }
     Print(report);
+});
+
+/// Where the arrow keys and Return act: the path of the selected control, or "".
+const StateFields SELECTION([](Json& state) {
+    const EventSystem* system = EventSystem::Current();
+    const SceneObject* selected = system ? system->Selected() : nullptr;
+    state["selected"] = selected ? selected->Path() : "";
 });
 
 }  // namespace

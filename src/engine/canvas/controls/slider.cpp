@@ -8,6 +8,10 @@ namespace kerfu {
 namespace {
 
 constexpr float MOVES_PER_RANGE = 10;
+// A held key moves one step more each time this many moves have repeated, up to
+// MOST_STEPS_A_MOVE: a wide range is crossed in a couple of seconds, and a tap still moves one.
+constexpr int REPEATS_PER_EXTRA_STEP = 5;
+constexpr int MOST_STEPS_A_MOVE = 5;
 
 }  // namespace
 
@@ -70,7 +74,9 @@ void Slider::OnDrag(PointerRecord& pointer) {
 void Slider::OnMove(MoveEvent& event) {
     const float along = event.direction[vertical];
     if (along == 0 || !IsInteractable()) return Control::OnMove(event);
-    SetValue(value + along * (wholeNumbers ? 1 : (max - min) / MOVES_PER_RANGE));
+    const int steps = std::min(1 + event.repeats / REPEATS_PER_EXTRA_STEP, MOST_STEPS_A_MOVE);
+    const float step = wholeNumbers ? 1 : (max - min) / MOVES_PER_RANGE;
+    SetValue(value + along * step * static_cast<float>(steps));
 }
 
 }  // namespace kerfu

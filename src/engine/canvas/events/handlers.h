@@ -43,6 +43,8 @@ struct MoveEvent : SelectionEvent {
     Vec2 move;
     /// The same along one axis only.
     Vec2 direction;
+    /// How many moves the same way came before this one while the key or stick was held.
+    int repeats = 0;
 };
 
 // A component receives an event by deriving from its handler.

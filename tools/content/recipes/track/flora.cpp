@@ -125,4 +125,77 @@ Mesh Crystals(float height, Colour colour, int detail, int seed) {
     return cluster.PaintByHeight({{0, colour}, {height, colour.Lighter(0.55f)}}).Speckle(0.1f);
 }
 
+Mesh Cypress(float height, int detail, int seed) {
+    const float radius = height * 0.16f;
+    const Outline profile =
+        detail == 0 ? Outline{{radius * 0.5f, height * 0.1f}, {radius, height * 0.35f}, {0, height}}
+                    : Outline{{0, height * 0.08f},
+                              {radius * 0.8f, height * 0.16f},
+                              {radius, height * 0.4f},
+                              {radius * 0.8f, height * 0.7f},
+                              {radius * 0.3f, height * 0.93f},
+                              {0, height}};
+    Mesh crown = Lathe(profile, 5 + detail)
+                     .Jitter(radius * 0.14f, seed)
+                     .PaintByHeight({{0, Mix("pine", "ink", 0.3f)}, {height, "pine"}});
+    return (Trunk(height * 0.03f, height * 0.2f, 3).Paint("bark") + crown).Speckle(0.05f, seed);
+}
+
+Mesh Olive(float height, int detail, int seed) {
+    const Colour leaves = Mix("grass", "stone", 0.45f);
+    const Vec3 crown = Vec3(0.5f, 0.26f, 0.45f) * height;
+    Mesh tree = Tube({{0, -FOOTING, 0},
+                      {height * 0.08f, height * 0.3f, 0},
+                      {-height * 0.04f, height * 0.55f, height * 0.03f}},
+                     {{0, height * 0.09f}, {1, height * 0.05f}}, 3 + detail)
+                    .Paint(Mix("bark", "stone", 0.3f));
+    Mesh foliage = Blob(crown, 0.18f, seed, detail == 2 ? 1 : 0).Move(UP * height * 0.72f);
+    if (detail > 0) {
+        foliage += Blob(crown * 0.55f, 0.15f, seed + 1, 0)
+                       .Move(Around(60.0f * seed, height * 0.33f, height * 0.62f));
+    }
+    foliage.PaintByHeight({{height * 0.5f, leaves.Darker(0.15f)}, {height, leaves.Lighter(0.12f)}});
+    return (tree + foliage).Speckle(0.06f, seed);
+}
+
+Mesh SnowFir(float height, int detail, int seed) {
+    return Conifer(height, Mix("pine", "ocean", 0.3f), detail, seed)
+        .PaintBlotches(Mix("white", "sky", 0.12f), height * 0.09f, 0.4f, seed)
+        .PaintFacing("white", UP, 50);
+}
+
+Mesh Tufa(float radius, float height, int detail, int seed) {
+    Random random(seed);
+    Mesh stack;
+    const int tiers = 3 + detail;
+    float y = -FOOTING;
+    for (int i = 0; i < tiers; ++i) {
+        const float top = height * (i + 1) / tiers;
+        const float r =
+            radius * Lerp(1, 0.55f, static_cast<float>(i) / tiers) * random.Range(0.85f, 1.1f);
+        stack +=
+            Lathe({{r * 0.8f, y}, {r, Lerp(y, top, 0.7f)}, {r * 0.75f, top}, {0, top}}, 5 + detail)
+                .Move({random.Range(-0.1f, 0.1f) * radius, 0, 0});
+        y = top - height * 0.08f;
+    }
+    return stack.PaintByHeight({{0, Mix("cream", "clay", 0.3f)}, {height, "cream"}})
+        .PaintFacing(Mix("gold", "cream", 0.4f), UP, 25)
+        .Jitter(radius * 0.08f, seed)
+        .Speckle(0.06f, seed);
+}
+
+Mesh SinterCone(float radius, float height, int detail) {
+    const int sides = 6 + detail * 2;
+    Mesh cone = Lathe({{radius, -FOOTING},
+                       {radius * 0.75f, height * 0.4f},
+                       {radius * 0.32f, height},
+                       {radius * 0.22f, height * 0.92f},
+                       {0, height * 0.9f}},
+                      sides)
+                    .PaintByHeight({{0, Mix("clay", "cream", 0.45f)}, {height, "cream"}})
+                    .PaintBand(Mix("gold", "clay", 0.3f), UP, height * 0.35f, height * 0.45f);
+    cone.PaintFacing("teal", UP, 20);
+    return cone.Jitter(radius * 0.05f).Speckle(0.06f);
+}
+
 }  // namespace kerfu::content

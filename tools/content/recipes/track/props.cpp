@@ -138,6 +138,68 @@ Mesh Vent(int detail) {
         .Speckle();
 }
 
+Mesh Haystack(int detail) {
+    const int sides = 6 + detail * 2;
+    Mesh stack = Lathe({{1.5f, -0.5f}, {1.55f, 0.9f}, {1.1f, 2}, {0.3f, 2.55f}, {0, 2.6f}}, sides)
+                     .Paint("gold")
+                     .PaintBand(Mix("gold", "clay", 0.3f), UP, 0.75f, 1.05f)
+                     .Jitter(0.07f);
+    if (detail > 0) stack += Trunk(0.06f, 3.1f, 3).Paint("bark");
+    return stack.Speckle(0.1f);
+}
+
+Mesh Grapevine(int detail) {
+    Mesh row = Trunk(0.09f, 1.8f, 3 + detail).Paint("bark").Move(RIGHT * 1.6f).Mirror();
+    row += Blob({2, 0.55f, 0.5f}, 0.2f, 6, std::min(detail, 1))
+               .Move(UP * 1.3f)
+               .Paint(Mix("grass", "pine", 0.4f))
+               .PaintFacing("grass", UP, 40);
+    if (detail > 0) {
+        row += Ellipsoid({0.22f, 0.34f, 0.22f}, 4, 3).Paint("plum").Move({0.7f, 0.85f, -0.45f});
+        row += Ellipsoid({0.2f, 0.3f, 0.2f}, 4, 3).Paint("plum").Move({-0.9f, 0.9f, 0.42f});
+    }
+    return row.Speckle(0.07f);
+}
+
+Mesh Snowman(int detail) {
+    const int sides = 6 + detail * 2;
+    const Colour snow = Mix("white", "sky", 0.12f);
+    Mesh man = Lathe({{0, -0.3f},
+                      {0.95f, 0.2f},
+                      {1, 0.8f},
+                      {0.5f, 1.5f},
+                      {0.68f, 1.85f},
+                      {0.62f, 2.35f},
+                      {0, 2.75f}},
+                     sides)
+                   .Paint(snow)
+                   .PaintFacing("white", UP, 50);
+    man += Cone(0.12f, 0.6f, 4).Rotate({90, 0, 0}).Paint("ember").Move({0, 2.25f, 0.55f});
+    if (detail > 0) {
+        man += Lathe({{0.55f, 2.55f}, {0.6f, 2.62f}, {0.38f, 2.66f}, {0.36f, 3.1f}, {0, 3.1f}}, 6)
+                   .Paint("ink");
+        man += Tube({{0.5f, 1.3f, 0}, {1.3f, 1.9f, 0.1f}}, 0.06f, 3).Paint("bark").Mirror();
+    }
+    if (detail > 1) {
+        man += Geosphere(0.07f, 0).Paint("ink").Move({0.2f, 2.4f, 0.55f}).Mirror();
+        man += Torus(0.6f, 0.12f, 8, 4).Paint("lava").Move(UP * 1.75f);
+    }
+    return man.Speckle(0.04f);
+}
+
+Mesh ReedBed(int detail) {
+    Mesh reeds = Blades(2.2f, Mix("grass", "teal", 0.25f), 3 + detail);
+    if (detail > 0) {
+        for (int i = 0; i < 2 + detail; ++i) {
+            reeds += Capsule(0.1f, 0.5f, 4)
+                         .Paint("bark")
+                         .Move(Vec3(std::cos(i * 2.4f) * 0.4f, 2.1f + 0.12f * i,
+                                    std::sin(i * 2.4f) * 0.4f));
+        }
+    }
+    return reeds.Speckle(0.06f);
+}
+
 const Chapter CHAPTER([](Cookbook& book) {
     const auto add = [&](const std::string& name, std::function<Mesh(int)> make) {
         book.Add("Models/Props/" + name, [make] {
@@ -174,12 +236,40 @@ const Chapter CHAPTER([](Cookbook& book) {
     add("Ribs", Ribs);
     add("Vent", Vent);
 
+    add("Cypress", [](int d) { return Cypress(11, d, 1); });
+    add("Olive", [](int d) { return Olive(6.5f, d, 2); });
+    add("Haystack", Haystack);
+    add("Grapevine", Grapevine);
+
+    add("SnowFir", [](int d) { return SnowFir(11, d, 3); });
+    add("IceSpire", [](int d) { return Crystals(7, Mix("sky", "white", 0.2f), d, 3); });
+    add("Snowman", Snowman);
+    add("IceShards", [](int d) { return Crystals(2.3f, "sky", d, 4); });
+    add("SnowRock", [](int d) {
+        return Rock({2.3f, 2.2f, 2.1f}, Mix("stone", "basalt", 0.25f), "white", d, 10);
+    });
+
+    add("Tufa", [](int d) { return Tufa(1.9f, 8, d, 2); });
+    add("SinterCone", [](int d) { return SinterCone(2.6f, 3.8f, d); });
+    add("Sulphur", [](int d) { return Crystals(2.2f, "gold", d, 5); });
+    add("Reeds", ReedBed);
+
     // Ground cover is baked into the sections, so it has one level only.
     book.Add("Models/Props/Tuft", [] { return Blades(0.9f, Mix("grass", "pine", 0.3f), 4); });
     book.Add("Models/Props/DryTuft", [] { return Blades(1, Mix("sand", "pine", 0.4f), 4); });
     book.Add("Models/Props/Daisies", [] { return Flowers("white"); });
     book.Add("Models/Props/Campions", [] { return Flowers("rose"); });
     book.Add("Models/Props/Pebble", [] { return Rock({0.55f, 0.4f, 0.5f}, "clay", "sand", 0, 7); });
+    book.Add("Models/Props/Buttercups", [] { return Flowers("gold"); });
+    book.Add("Models/Props/SnowTuft", [] {
+        return Blades(0.8f, Mix("stone", "sky", 0.4f), 4).PaintFacing("white", UP, 60);
+    });
+    book.Add("Models/Props/Drift", [] {
+        return Rock({0.8f, 0.35f, 0.7f}, Mix("white", "sky", 0.2f), "white", 0, 11);
+    });
+    book.Add("Models/Props/Sinter", [] {
+        return Rock({0.6f, 0.3f, 0.55f}, "cream", Mix("gold", "cream", 0.4f), 0, 12);
+    });
     book.Add("Models/Props/Cinder", [] {
         return Rock({0.6f, 0.45f, 0.6f}, "basalt", "stone", 0, 9);
     });

@@ -77,6 +77,83 @@ Mesh AshScenery(Random& random, float) {
     return Rock(Vec3(3, 5, 3) * size, "basalt", "stone", 0, seed);
 }
 
+/// Terraced banks: rows of vines, then stubble, then vines again.
+Colour PaintVines(const Facet& facet) {
+    if (facet.steepness > 40 + facet.patch * 15) return Mix("clay", "sand", 0.3f);
+    if (facet.offCentre > 17) {
+        const Colour rows[] = {Mix("grass", "pine", 0.3f), Mix("gold", "sand", 0.45f),
+                               Mix("grass", "gold", 0.35f)};
+        return rows[static_cast<int>(std::max(facet.rise, 0.0f) / 2.6f) % 3];
+    }
+    return Mix(Mix("grass", "gold", 0.25f), "clay",
+               glm::clamp(0.1f + facet.patch * 0.25f, 0.0f, 1.0f));
+}
+
+Mesh VinesScenery(Random& random, float offCentre) {
+    const int seed = random.Index(100);
+    const float size = random.Range(0.8f, 1.3f);
+    const float kind = random.Range(0, 1);
+    if (kind < 0.45f) return Cypress(11 * size, 0, seed);
+    if (kind < 0.75f) return Olive(6 * size, 0, seed);
+    if (kind < 0.85f && offCentre < NEAR_SCENERY) {
+        return Lathe({{2.2f, -1}, {2, 1.4f}, {1.2f, 2.6f}, {0, 3}}, 6).Paint("gold").Speckle(0.1f);
+    }
+    return Rock(Vec3(3.5f, 2.5f, 3.5f) * size, Mix("stone", "cream", 0.4f), "grass", 0, seed);
+}
+
+Mesh VinesCrag(Vec3 radii, int seed) {
+    return Rock(radii * Vec3(1, 0.7f, 1), Mix("cream", "stone", 0.35f), "grass", 1, seed);
+}
+
+/// Old snow on the volcano's shoulder, blue in its hollows, with rock showing on the steeps.
+Colour PaintFrost(const Facet& facet) {
+    if (facet.steepness > 36 + facet.patch * 14)
+        return Mix("stone", "basalt", 0.2f + facet.patch * 0.2f);
+    const float shade = Ramp(12, 44, facet.offCentre) * 0.35f;
+    return Mix("white", "sky", glm::clamp(0.1f + shade + facet.patch * 0.2f, 0.0f, 0.7f));
+}
+
+Mesh FrostScenery(Random& random, float offCentre) {
+    const int detail = offCentre < NEAR_SCENERY ? 1 : 0;
+    const int seed = random.Index(100);
+    const float size = random.Range(0.8f, 1.4f);
+    const float kind = random.Range(0, 1);
+    if (kind < 0.15f) return Crystals(7 * size, "sky", 0, seed);
+    if (kind < 0.3f) {
+        return Rock(Vec3(4, 5, 4) * size, Mix("stone", "basalt", 0.3f), "white", 1, seed);
+    }
+    return SnowFir(11 * size, detail, seed);
+}
+
+Mesh FrostCrag(Vec3 radii, int seed) {
+    return Rock(radii, Mix("stone", "sky", 0.25f), "white", 1, seed);
+}
+
+/// Crust of the hot springs: cream terraces, stained gold and rust where the water runs.
+Colour PaintSprings(const Facet& facet) {
+    if (facet.steepness > 32) {
+        const Colour crust[] = {"cream", Mix("cream", "gold", 0.35f), Mix("cream", "clay", 0.4f)};
+        return crust[static_cast<int>(std::max(facet.rise, 0.0f) / 1.8f) % 3];
+    }
+    const Colour ground = Mix("white", "cream", 0.55f + facet.patch * 0.3f);
+    if (facet.patch > 0.4f) return Mix(ground, "gold", 0.45f);
+    return facet.patch < -0.45f ? Mix(ground, "teal", 0.2f) : ground;
+}
+
+Mesh SpringsScenery(Random& random, float offCentre) {
+    const int seed = random.Index(100);
+    const float size = random.Range(0.7f, 1.4f);
+    const float kind = random.Range(0, 1);
+    if (kind < 0.4f) return SinterCone(4 * size, 5 * size, 0);
+    if (kind < 0.7f) return Tufa(2.5f * size, 10 * size, 0, seed);
+    if (kind < 0.82f && offCentre < NEAR_SCENERY) return Crystals(3 * size, "gold", 0, seed);
+    return Snag(8 * size, 0, seed).Paint(Mix("cream", "stone", 0.4f));
+}
+
+Mesh SpringsCrag(Vec3 radii, int seed) {
+    return Rock(radii, Mix("cream", "clay", 0.2f), Mix("gold", "cream", 0.5f), 1, seed);
+}
+
 }  // namespace
 
 // clang-format off
@@ -101,6 +178,31 @@ const Region& Ash() {
         {{13.5f, 0}, {16, 0.5f}, {18, 1.3f}, {20, 2.6f}, {22, 4.2f}, {24, 6.4f}, {26, 8.5f},
          {32, 8.5f}, {46, 15}, {56, 25}, {68, 29}, {82, 38}, {100, 26}, {125, 6}},
         PaintAsh, Mix("stone", "cream", 0.62f), AshCrag, AshScenery, 0.5f, "Materials/Lava"};
+    return region;
+}
+
+const Region& Vines() {
+    static const Region region{"Vines",
+        {{13.5f, 0}, {16, 0.4f}, {18, 1}, {20, 2}, {22, 3.4f}, {24, 5}, {26, 7.5f}, {28, 8.2f},
+         {34, 9}, {40, 14}, {50, 15}, {60, 21}, {74, 23}, {92, 30}, {125, 10}},
+        PaintVines, Mix("sand", "clay", 0.2f), VinesCrag, VinesScenery, 0.7f};
+    return region;
+}
+
+const Region& Frost() {
+    static const Region region{"Frost",
+        {{13.5f, 0}, {16, 0.6f}, {18, 1.5f}, {20, 2.8f}, {22, 4.5f}, {24, 6.5f}, {26, 9.5f},
+         {28, 10.5f}, {38, 14}, {52, 26}, {66, 36}, {82, 44}, {100, 36}, {125, 14}},
+        PaintFrost, Mix("sky", "white", 0.45f), FrostCrag, FrostScenery, 0.8f};
+    return region;
+}
+
+const Region& Springs() {
+    static const Region region{"Springs",
+        {{13.5f, 0}, {16, 0.4f}, {18, 1.1f}, {20, 2.2f}, {22, 3.8f}, {24, 5.8f}, {26, 8},
+         {30, 8.6f}, {40, 12}, {50, 20}, {64, 24}, {80, 32}, {100, 27}, {125, 8}},
+        PaintSprings, Mix("sand", "clay", 0.3f), SpringsCrag, SpringsScenery, 0.45f,
+        "Materials/Water"};
     return region;
 }
 // clang-format on

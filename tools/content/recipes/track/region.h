@@ -40,5 +40,8 @@ struct Region {
 const Region& Woods();
 const Region& Gorge();
 const Region& Ash();
+const Region& Vines();
+const Region& Frost();
+const Region& Springs();
 
 }  // namespace kerfu::content

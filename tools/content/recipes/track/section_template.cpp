@@ -14,6 +14,13 @@ constexpr float TREE_SPACING = 11;
 constexpr float VERGE_SPACING = 12;
 constexpr float COVER_SPACING = 4;
 constexpr float ROLLER_RADIUS = 2.4f;
+/// How much of its speed the lava loses over water, where it crusts and steams: the doll cannot
+/// roll there, so a flow at full speed would catch it in every river.
+constexpr float LAVA_SLOWDOWN_IN_WATER = 0.45f;
+
+// The places of the shared flowing materials in the mountain's MaterialScrollController.
+constexpr int LAVA_FLOW = 0;
+constexpr int WATER_FLOW = 1;
 
 Json ToJson(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -82,8 +89,25 @@ private:
         return object;
     }
 
+    /// The share of the centre line, along which the lava runs, that lies in a river.
+    float WetShare() const {
+        int wet = 0;
+        for (float z = 0; z < plan.length; ++z) {
+            for (const Patch& river : plan.rivers) {
+                if (river.Reach({0, z}) < 1) {
+                    ++wet;
+                    break;
+                }
+            }
+        }
+        return wet / plan.length;
+    }
+
     Json LavaPath() const {
         Json path = {{"template", "Game/Track/LavaPath"}};
+        if (!plan.rivers.empty()) {
+            path["LavaFlowPath"]["lavaFlowSpeedScale"] = 1 - LAVA_SLOWDOWN_IN_WATER * WetShare();
+        }
         for (float z = 0; z < plan.length - 1; z += LAVA_NODE_SPACING) {
             path["children"].push_back(Marker("Node", terrain.Floor({0, z})));
         }
@@ -163,11 +187,20 @@ private:
         return volume;
     }
 
+    /// Water and lava share one scrolling material each, so that every stream, pool and river
+    /// of a kind flows alike and all of them move with one change a frame.
+    Json FluidObject(const std::string& node, const std::string& material) const {
+        Json object = MeshObject(node, material);
+        object["GetScrollMaterial"]["materialIndex"] =
+            material == "Materials/Lava" ? LAVA_FLOW : WATER_FLOW;
+        return object;
+    }
+
     Json Fluids() const {
         Json fluids = Json::array();
-        if (plan.HasStreams()) fluids.push_back(MeshObject("Streams", plan.region->streams));
-        if (!plan.lavaPools.empty()) fluids.push_back(MeshObject("Lava", "Materials/Lava"));
-        if (!plan.rivers.empty()) fluids.push_back(MeshObject("Water", "Materials/Water"));
+        if (plan.HasStreams()) fluids.push_back(FluidObject("Streams", plan.region->streams));
+        if (!plan.lavaPools.empty()) fluids.push_back(FluidObject("Lava", "Materials/Lava"));
+        if (!plan.rivers.empty()) fluids.push_back(FluidObject("Water", "Materials/Water"));
         for (const Patch& pool : plan.lavaPools) {
             fluids.push_back(
                 Volume("LavaPool", pool, Terrain::FLUID_LEVEL, 3, {{0.9f, 0.6f}, {0.6f, 0.9f}}));

@@ -66,7 +66,7 @@ const Chapter CHAPTER([](Cookbook& book) {
         .rollers = {{50, -15, -5}, {72, 5, 15}, {94, -15, -5, "hard"}, {112, 5, 15, "brutal"}},
         .coins = {{35, 110}}});
 
-    AddSection(book, {.name = "AshToWoods", .region = &Ash(), .nextRegion = &Woods(),
+    AddSection(book, {.name = "AshToFrost", .region = &Ash(), .nextRegion = &Frost(),
         .slope = {{0, 26}, {60, 31}, {120, 26}},
         .things = {{BouncePad, {7, 85}}},
         .coins = {{30, 85}}, .prizes = {{0, 102}}});

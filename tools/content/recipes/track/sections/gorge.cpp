@@ -15,18 +15,19 @@ const Chapter CHAPTER([](Cookbook& book) {
         .pipe = {{0, 0}, {50, 2.5f}, {90, 2.5f}, {135, 0}},
         .coins = {{35, 105}}, .prizes = {{0, 120}}});
 
-    // The river takes the whole floor.
+    // The river takes the whole floor, on a slope steep enough to keep the doll going.
     AddSection(book, {.name = "Rapids", .region = &Gorge(),
-        .slope = {{0, 26}, {12, 30}, {108, 30}, {120, 26}},
-        .rivers = {{{0, 60}, {15, 42}}},
+        .slope = {{0, 26}, {12, 33}, {108, 33}, {120, 26}},
+        .rivers = {{{0, 60}, {15, 33}}},
         .things = {{Whirlpool, {-8, 72}, "hard"}, {Whirlpool, {8, 56}, "brutal"}},
         .coins = {{35, 85}}, .prizes = {{0, 110}}});
 
-    AddSection(book, {.name = "Whirlpools", .region = &Gorge(), .length = 150,
-        .line = {{0, 0}, {55, 4.5f}, {100, -4.5f}, {150, 0}},
-        .rivers = {{{0, 78}, {15, 52}}},
-        .things = {{Whirlpool, {-4, 56}}, {Whirlpool, {4, 102}}},
-        .coins = {{40, 110}}});
+    AddSection(book, {.name = "Whirlpools", .region = &Gorge(), .length = 135,
+        .slope = {{0, 26}, {15, 30}, {120, 30}, {135, 26}},
+        .line = {{0, 0}, {50, 5}, {90, -5}, {135, 0}},
+        .rivers = {{{0, 70}, {15, 40}}},
+        .things = {{Whirlpool, {-5, 52}}, {Whirlpool, {5, 90}}},
+        .coins = {{35, 105}}});
 
     AddSection(book, {.name = "Arches", .region = &Gorge(),
         .weave = {{10, 0}, {115, -12}}, .line = {{0, 0}, {60, 4}, {120, 0}},
@@ -73,8 +74,8 @@ const Chapter CHAPTER([](Cookbook& book) {
         .things = {{Obstacle, {-1, 70}}, {Obstacle, {-1, 84}}, {Spikes, {-13, 60}}},
         .coins = {{45, 95}}, .prizes = {{-9, 88}}});
 
-    AddSection(book, {.name = "GorgeToAsh", .region = &Gorge(), .nextRegion = &Ash(),
-        .weave = {{10, 0}, {115, 8}}, .lavaPools = {{{11, 92}, {4, 10}}},
+    AddSection(book, {.name = "GorgeToVines", .region = &Gorge(), .nextRegion = &Vines(),
+        .weave = {{10, 0}, {115, 8}}, .things = {{Breakables, {10, 88}}},
         .coins = {{30, 70}}, .prizes = {{0, 95}}});
 });
 // clang-format on
