@@ -16,6 +16,7 @@
 #include "gameplay/player/player_controller.h"
 #include "ui/bling/item_blinger.h"
 #include "ui/screens/game_screen_manager.h"
+#include "world/brasken_world_section.h"
 #include "world/world_test.h"
 
 namespace kerfu {
@@ -277,7 +278,12 @@ TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
     const int before = GameData::GetTotalCoinCount();
 
     PlayerController::instance->player->bGhost = ghost;
-    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    // Down the slope at the chest, from above the ground a little way up it.
+    const Vec3 downhill =
+        -dynamic_cast<BraskenWorldSection&>(*WorldBuilder::instance->GetFirstSection())
+             .sectionDirection;
+    const Vec3 from = UP * 1.5f - downhill * 6.0f;
+    ThrowDollAt(cache, from, downhill * 20.0f);
     ASSERT_TRUE(RunUntil([&] { return shine.IsActiveSelf(); }, 1));
     RunFor(0.6f);
     const bool open = lid.LocalRotation() != Quat();
@@ -288,7 +294,7 @@ TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
     // The shine fades, and the chest pays no more however often it is hit.
     RunFor(2.5f);
     EXPECT_FALSE(shine.IsActiveSelf());
-    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    ThrowDollAt(cache, from, downhill * 20.0f);
     RunFor(1);
     EXPECT_EQ(GameData::GetTotalCoinCount() - before, ghost ? 0 : 10);
 }
