@@ -6,6 +6,7 @@
 #include "playtest/on_screen.h"
 #include "screens/frontend/home_screen.h"
 #include "support/cave_test.h"
+#include "ui/input/marlok_scroll_rect.h"
 
 namespace kerfu {
 namespace {
@@ -68,7 +69,8 @@ TEST_F(TouchScreenTest, AFingerPressesOnLiftingAndScrollsTheLists) {
     Tap(CentreOf("ButtonRow/Settings"));
     Tap(CentreOf("ButtonGrid/MarlokButton"));
     ASSERT_TRUE(Shows("Scroll View/Viewport/Content/yolk"));
-    auto* list = playtest::ShownAtPath("Scroll View").at(0)->Require<ScrollView>();
+    // A pad or the keys move it too.
+    auto* list = playtest::ShownAtPath("Scroll View").at(0)->Require<MarlokScrollRect>();
     const Vec2 start = CentreOf("Scroll View/Viewport/Content/yolk");
     Send(SDL_FINGERDOWN, start);
     for (int step = 1; step <= 10; ++step) Send(SDL_FINGERMOTION, start + Vec2(0, 6 * step));

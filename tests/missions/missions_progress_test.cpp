@@ -151,11 +151,20 @@ TEST_F(MissionsProgressTest, ADamagedFileFallsBackToTheOldOne) {
     MissionsSystem::Save_();  // the first write is now ".old"
     Workers::WaitUntilIdle();
 
-    Bytes damaged = *Plain(".dat");
-    damaged.resize(damaged.size() - 3);
-    Write(".dat", damaged);
+    const Bytes good = *Plain(".dat");
+    Bytes cut = good;
+    cut.resize(cut.size() - 3);
+    Write(".dat", cut);
     Restart();
     EXPECT_EQ(Stat("coins"), 5);
+
+    for (size_t bit = 0; bit < good.size() * 8; ++bit) {
+        Bytes flipped = good;
+        flipped[bit / 8] ^= 1 << bit % 8;
+        Write(".dat", flipped);
+        Restart();
+        ASSERT_EQ(Stat("coins"), 5) << bit;
+    }
 }
 
 TEST_F(MissionsProgressTest, ARefusedFileLeavesNothingBehind) {

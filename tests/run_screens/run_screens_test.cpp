@@ -22,6 +22,7 @@
 #include "platform/ads/scripted_ad_sdk.h"
 #include "platform/games/local_games_service.h"
 #include "platform/scripted_remote_settings.h"
+#include "playtest/on_screen.h"
 #include "replay/brasken_replay.h"
 #include "replay/brasken_replay_manager.h"
 #include "screens/run/game_over/game_over_screen.h"
@@ -29,6 +30,7 @@
 #include "support/run_test.h"
 #include "ui/screens/game_screen_manager.h"
 #include "ui/screens/ui_screen.h"
+#include "ui/translation/translation.h"
 
 namespace kerfu {
 namespace {
@@ -353,6 +355,15 @@ TEST_F(RunScreensTest, AWatchedVideoPaysWhatItsBannerShows) {
     EXPECT_THAT(texts, testing::Contains("You got 40 coins!"));
 }
 
+TEST_F(RunScreensTest, TheHudShowsTheRunAsItStandsFromTheFrameItComesBack) {
+    GameScreenManager::instance->GoToScreen(RunScreen::PauseScreen);
+    Frames();
+    GameData::travelledDistance = 321.4f;
+    // No update has run yet when the screen is first drawn.
+    GameScreenManager::instance->GoToScreen(RunScreen::GameScreen);
+    EXPECT_EQ(ScreenObject(RunScreen::GameScreen)->Require<Label>("Distance")->Text(), "321");
+}
+
 class HowToPlayTest : public RunTest {
 protected:
     HowToPlayTest() { GameData::ClearFlag(GameData::GameFlag::ViewedHowToPlay); }
@@ -407,6 +418,21 @@ TEST_F(HowToPlayTest, OpensOnceJustPast110MetresAndCanBeSwipedAndClosed) {
     Travel(200);
     EXPECT_FALSE(HowToPlay::GetActive());
     EXPECT_EQ(Current(), RunScreen::GameScreen);
+}
+
+TEST_F(HowToPlayTest, TheFirstRunsSteeringGuideWaitsOutOfSightWhileThePagesAreOpen) {
+    const auto guideShows = [] {
+        return std::ranges::any_of(playtest::VisibleLabels(), [](const Label* label) {
+            return label->Text() == Translation::Get("guide.right");
+        });
+    };
+    ASSERT_TRUE(RunUntil(guideShows, 2));
+    Travel(111);
+    ASSERT_TRUE(HowToPlay::GetActive());
+    EXPECT_FALSE(guideShows());
+    Press(Key::Escape);
+    EXPECT_FALSE(HowToPlay::GetActive());
+    EXPECT_TRUE(guideShows());
 }
 
 using PhotoTest = RunTest;

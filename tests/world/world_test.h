@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_manager.h"
+#include "core/save/game_data.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "support/game_test.h"
@@ -62,6 +63,8 @@ public:
         Scenes::Load(1);
         ASSERT_TRUE(
             RunUntil([] { return GameManager::instance && GameManager::instance->gameStarted; }));
+        // The first lesson would stop the clock a little way down.
+        GameData::SetFlag(GameData::GameFlag::ViewedHowToPlay);
         RunFor(0.5f);
         if (holdLava) Scenes::Find("LavaFlow")->SetActive(false);
         first = WorldBuilder::instance->GetFirstSection()->Object();

@@ -11,8 +11,14 @@ namespace kerfu {
 /// Only declared here. Code that looks inside a document includes <nlohmann/json.hpp>.
 using Json = nlohmann::ordered_json;
 
+/// What a document may cost. The largest the game ships is a few kilobytes.
+constexpr size_t MAX_JSON_BYTES = 4 << 20;
+constexpr size_t MAX_JSON_MEMBERS = 4096;
+constexpr int MAX_JSON_DEPTH = 100;
+
 /// Reads a document that may hold comments and may come from anywhere: never throws, and refuses
-/// absurd nesting. `error` receives what is wrong, and where.
+/// one past the bounds above as it refuses a damaged one. `error` receives what is wrong, and
+/// where.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 /// Writes a document; text that is not UTF-8 is mended rather than refused.

@@ -2,8 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/preferences.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/scene/fields.h"
 #include "gameplay/player/player_controller.h"
+#include "screens/run/guides/how_to_play.h"
+#include "ui/screens/popup_dialog.h"
 
 namespace kerfu {
 namespace {
@@ -14,6 +17,12 @@ constexpr float SECONDS_BETWEEN_STEPS = 1;
 }  // namespace
 
 KERFU_COMPONENT(ControlGuides);
+
+void ControlGuides::OnLateUpdate() {
+    // A hint or a hand that showed beside a dialog would seem to be a part of it.
+    const bool covered = HowToPlay::GetActive() || PopupDialog::AnInstanceIsActive();
+    Object()->Require<CanvasGroup>()->alpha = covered ? 0 : 1;
+}
 
 Routine ControlGuides::ShowGuides() {
     const int timesShown = Preferences::GetInt(SHOW_COUNT_KEY);

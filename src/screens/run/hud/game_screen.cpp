@@ -85,6 +85,8 @@ void GameScreen::OnEnable() {
     numCoins = GameData::GetTotalCoinCount();
     coinLabel->SetText(std::to_string(numCoins));
     UpdateEggPouch();
+    // Its first frame is drawn before its first update: it shows the run as it stands.
+    ShowSpeedAndDistance();
     // The meter's animator starts over with the screen, out of view.
     tuckMeterHidden = true;
 }
@@ -96,14 +98,19 @@ void GameScreen::OnStart() {
 
 void GameScreen::OnUpdate() {
     if (ShowFirstHowToPlay()) return;
-    const float speed = PlayerController::instance->GetCurrentVelocityMagnitude();
-    velocityLabel->SetText(fmt::format("vel = {}", RoundToInt(speed)));
-    distanceLabel->SetText(fmt::format("{:02}", RoundToInt(GameData::travelledDistance)));
+    ShowSpeedAndDistance();
     UpdateAbilityTimers();
     UpdateTumbleMeter();
     LavaProximityGlow();
     GhostMarkerLogic();
     if (!HowToPlay::GetActive() && BackPressed()) PausePressed();
+}
+
+void GameScreen::ShowSpeedAndDistance() {
+    if (!PlayerController::instance) return;
+    const float speed = PlayerController::instance->GetCurrentVelocityMagnitude();
+    velocityLabel->SetText(fmt::format("vel = {}", RoundToInt(speed)));
+    distanceLabel->SetText(fmt::format("{:02}", RoundToInt(GameData::travelledDistance)));
 }
 
 void GameScreen::OnApplicationPause(bool paused) {

@@ -31,6 +31,7 @@ private:
     void UpdateEggPouch();
     void AddCoinsToDisplay(int coins);
     void OnTuckStatusToggle(bool available);
+    void ShowSpeedAndDistance();
     void UpdateAbilityTimers();
     void UpdateTumbleMeter();
     void LavaProximityGlow();

@@ -46,8 +46,8 @@ const Chapter CHAPTER([](Cookbook& book) {
         .things = {{Spikes, {-13, 70}, "hard"}},
         .coins = {{30, 130}}, .prizes = {{9, 82}}});
 
-    // Snowballs as big as sheds.
-    AddSection(book, {.name = "Snowballs", .region = &Frost(), .length = 150,
+    // Boulders that the volcano has thrown out roll to and fro across the snow.
+    AddSection(book, {.name = "Snowslide", .region = &Frost(), .length = 150,
         .line = {{0, 0}, {55, 5}, {110, -5}, {150, 0}},
         .rollers = {{60, -14, -1}, {112, 1, 14}, {86, 5, 15, "hard"}},
         .coins = {{35, 70}, {95, 130}}});
