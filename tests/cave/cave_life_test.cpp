@@ -39,7 +39,46 @@ TEST_F(CaveTest, TheBatCirclesUnderTheRoofAndSqueaksWhenTapped) {
     const Vec2 point(Camera::Main()->WorldToScreenPoint(bat->Position()));
     Drag(point, point, 0);
     EXPECT_TRUE(bat->Require<SoundSource>("Squeak")->IsPlaying());
-    EXPECT_FALSE(bat->Require<ParticleSystem>("Dust")->Particles().empty());
+
+    // The dust keeps to the bat's place but not to its heading, and falls from under it.
+    SceneObject* dust = Scenes::Find("BatFlight/Dust");
+    ASSERT_TRUE(dust);
+    const auto& motes = dust->Require<ParticleSystem>()->Particles();
+    ASSERT_FALSE(motes.empty());
+    for (const Particle& mote : motes) EXPECT_LT(mote.velocity.y, 0);
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(dust->Position(), bat->Position()), 0.01f);
+    EXPECT_GT(glm::distance(dust->Position(), start), 0.5f);
+    EXPECT_LT(glm::length(dust->Forward() + UP), 0.01f);
+}
+
+TEST_F(CaveTest, WaterDripsFromTheRoofIntoThePuddleOverAndOver) {
+    Enter();
+    SceneObject* crack = Scenes::Find("Seep/Crack");
+    SceneObject* drop = Scenes::Find("Seep/Drop");
+    SceneObject* puddle = Scenes::Find("Seep/Puddle");
+    ASSERT_TRUE(crack && drop && puddle);
+    // Each drop falls all the way to the puddle, then starts again from the crack.
+    int drops = 0;
+    float lowest = crack->Position().y;
+    float last = drop->Position().y;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames();
+        const float height = drop->Position().y;
+        if (height > last + 1) {
+            ++drops;
+            EXPECT_LT(lowest, puddle->Position().y + 0.45f);
+            EXPECT_NEAR(height, crack->Position().y, 0.2f);
+            lowest = height;
+        }
+        lowest = std::min(lowest, height);
+        last = height;
+        EXPECT_GT(height, puddle->Position().y - 0.5f) << "it never falls through";
+        EXPECT_LT(glm::distance(Vec2(drop->Position().x, drop->Position().z),
+                                Vec2(crack->Position().x, crack->Position().z)),
+                  0.05f);
+    }
+    EXPECT_GE(drops, 3);
 }
 
 TEST_F(CaveTest, TheViewOutOfTheMouthIsDrawnRecolouredForTheEvening) {

@@ -153,6 +153,12 @@ const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/Cave/Wheel", [] {
         return Model().Add("Wheel", Wheel()).Add("Rod", WheelRod()).Add("Arm", WheelArm());
     });
+    // Water that seeps through the roof by the barrel, a drop at a time, into a puddle.
+    book.Add("Models/Cave/Seep", [] {
+        return Model()
+            .Add("Drop", Ellipsoid({0.05f, 0.08f, 0.05f}, 6, 4).Paint(Colour("sky").Lighter(0.5f)))
+            .Add("Puddle", Lathe({{0.42f, 0}, {0.36f, 0.012f}, {0, 0.014f}}, 14).Paint("ocean"));
+    });
     book.Add("Images/Icons/Play", [] {
         const Outline arrow = {{-0.42f, -0.55f}, {0.58f, 0}, {-0.42f, 0.55f}, {-0.42f, -0.55f}};
         return Image(128, 128)
