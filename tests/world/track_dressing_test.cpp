@@ -2,12 +2,14 @@
 
 #include "core/save/game_data.h"
 #include "engine/audio/sound_source.h"
+#include "engine/engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/window/screen.h"
 #include "gameplay/abilities/ability_manager.h"
 #include "gameplay/ambient/material_scrolling.h"
 #include "gameplay/audio/collision_sound.h"
@@ -96,6 +98,83 @@ TEST_F(TrackDressingTest, TheIntroCameraZoomsInAsTheDollSailsOff) {
     EXPECT_LT(std::ranges::min(leap), 48 - 5);
     EXPECT_GE(std::ranges::min(leap), 30);
     EXPECT_LE(std::ranges::max(leap), 54);
+}
+
+/// Opens the run scene at its title, as the game does.
+bool ShowTitle() {
+    GameManager::bSkipToGame = false;
+    Scenes::Load(1);
+    return GameTest::RunUntil([] {
+        const SceneObject* title = Scenes::Find("Drift");
+        return title && title->IsActive();
+    });
+}
+
+TEST_F(TrackDressingTest, TheCutScenesCameraBobsAsIfHeldByHand) {
+    GameManager::bSkipToGame = true;
+    Scenes::Load(1);
+    ASSERT_TRUE(RunUntil([] {
+        const SceneObject* camera = Scenes::Find("Dolly/Camera");
+        return camera && camera->IsActive();
+    }));
+    const SceneObject& camera = *Scenes::Find("Dolly/Camera");
+    Vec3 low(INFINITY);
+    Vec3 high(-INFINITY);
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        low = glm::min(low, camera.LocalPosition());
+        high = glm::max(high, camera.LocalPosition());
+    }
+    // A few centimetres each way, and never more.
+    EXPECT_GT(high.x - low.x, 0.005f);
+    EXPECT_GT(high.y - low.y, 0.01f);
+    EXPECT_LE(std::max(-low.x, high.x), 0.04f);
+    EXPECT_LE(std::max(-low.y, high.y), 0.06f);
+    EXPECT_EQ(low.z, 0);
+    EXPECT_EQ(high.z, 0);
+}
+
+TEST_F(TrackDressingTest, TheTitleCameraWandersAndStandsBackOnATallScreen) {
+    ASSERT_TRUE(ShowTitle());
+    SceneObject& drift = *Scenes::Find("Drift");
+    SceneObject& camera = *drift.Require("Pan/Camera");
+    float farthest = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Frames();
+        const Vec3 off = glm::abs(drift.LocalPosition());
+        ASSERT_TRUE(glm::all(glm::lessThanEqual(off, Vec3(0.12f, 0.08f, 0.1f) + 0.001f)));
+        farthest = std::max(farthest, glm::length(off));
+    }
+    EXPECT_GT(farthest, 0.02f);
+    EXPECT_EQ(camera.LocalPosition(), Vec3(0));
+    EXPECT_EQ(camera.Require<Camera>()->fieldOfView, 50);
+
+    const Vec2 wide = Screen::Size();
+    Screen::SetSize(720, 1280);
+    Frames(2);
+    EXPECT_LT(glm::distance(camera.LocalPosition(), Vec3(0, 0.6f, -2.6f)), 0.001f);
+    EXPECT_EQ(camera.Require<Camera>()->fieldOfView, 72);
+    Screen::SetSize(wide.x, wide.y);
+    Frames(2);
+    EXPECT_EQ(camera.LocalPosition(), Vec3(0));
+}
+
+TEST_F(TrackDressingTest, TheVolcanosLavaOozesBehindTheTitle) {
+    ASSERT_TRUE(ShowTitle());
+    const auto oozing = Scenes::FindAll<ScrollingUVs>();
+    ASSERT_EQ(oozing.size(), 1);
+    SceneObject& lava = *oozing[0]->Object();
+    // It scrolls its own copy of the lava, and only while it is seen.
+    ASSERT_TRUE(Engine::Draw());
+    Frames();
+    const Vec2 before = OffsetOf(lava);
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_TRUE(Engine::Draw());
+        Frames();
+    }
+    EXPECT_LT(glm::distance(Moved(before, OffsetOf(lava)), Vec2(0.015f, -0.04f)), 0.002f);
+    EXPECT_NE(lava.Require<Renderer>()->SharedMaterial(),
+              MaterialScrollController::instance->GetMaterial(0));
 }
 
 TEST_F(TrackDressingTest, ARumbleShakesTheRunCameraAndThuds) {
