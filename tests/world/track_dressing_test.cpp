@@ -391,6 +391,14 @@ TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
     ThrowDollAlong(cache);
     RunFor(1);
     EXPECT_EQ(GameData::GetTotalCoinCount() - before, ghost ? 0 : 10);
+
+    // Laid again, as the pool lays a section, it is shut and full.
+    cache.SetActive(false);
+    cache.SetActive(true);
+    Frames();
+    EXPECT_TRUE(hoard.IsActiveSelf());
+    EXPECT_EQ(lid.LocalRotation(), Quat());
+    EXPECT_FALSE(shine.IsActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(, CacheTest, testing::Bool(),
