@@ -20,10 +20,21 @@ if(KERFU_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# For the fuzz targets in tools/fuzz: all the code is instrumented, and only they link the fuzzer.
+option(KERFU_FUZZ "Build the fuzz targets, with libFuzzer, AddressSanitizer and UBSan" OFF)
+if(KERFU_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
     add_compile_options(-fpch-preprocess)
+elseif(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    add_compile_options(-Xclang -fno-pch-timestamp)
 endif()
 
 find_program(MOLD mold)

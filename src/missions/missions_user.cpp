@@ -1,5 +1,6 @@
 #include "missions/missions_user.h"
 
+#include "core/save/record_tag.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 #include "engine/base/date_text.h"
@@ -122,6 +123,7 @@ void UserAchSet::Save(BinaryWriter& writer) const {
 User::User() : uuid_(NEW_USER_ID) {}
 
 User::User(BinaryReader& reader, DateTime now) {
+    const size_t start = reader.Position();
     if (reader.Read<uint32_t>() != Magic) throw FormatError("no missions progress");
     const auto version = reader.Read<uint8_t>();
     if (version != 1 && version != 2) Unknown("user", version);
@@ -132,13 +134,16 @@ User::User(BinaryReader& reader, DateTime now) {
     stats_ = ReadMap<UserStat>(reader, STAT_ENTRY_MIN);
     achs_ = ReadMap<UserAchSet>(reader, SET_ENTRY_MIN, now);
     lastProcessed_ = ReadDate(reader);
-    if (version == 1) return;
-    lastAssignedMissions_ = ReadDate(reader);
-    rewardOwedStr = reader.ReadString();
-    rewardOfferedStr = reader.ReadString();
+    if (version >= 2) {
+        lastAssignedMissions_ = ReadDate(reader);
+        rewardOwedStr = reader.ReadString();
+        rewardOfferedStr = reader.ReadString();
+    }
+    if (!RecordTag::Check(reader, start)) throw FormatError("the missions progress is damaged");
 }
 
 void User::Save(BinaryWriter& writer) const {
+    const size_t start = writer.Data().size();
     writer.Write<uint32_t>(Magic);
     writer.Write<uint8_t>(Version);
     writer.WriteString(uuid_);
@@ -152,6 +157,7 @@ void User::Save(BinaryWriter& writer) const {
     // The owed set comes first in the file.
     writer.WriteString(rewardOwedStr);
     writer.WriteString(rewardOfferedStr);
+    RecordTag::Append(writer, start);
 }
 
 const MissionsSystem::RewardSet* User::rewardOffered() const {

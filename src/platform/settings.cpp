@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,23 @@ namespace {
 constexpr const char* FILE_NAME = "settings.json";
 
 Json settings;
+/// As the build has them, before any override.
+Json packaged;
+
+std::optional<Bytes> UnmaskKey(const Json& from, std::string_view key) {
+    constexpr size_t KEY_SIZE = 32;
+    Bytes unmasked(KEY_SIZE);
+    for (const char* half : {"maskedKey", "keyMask"}) {
+        const auto found = from.find(key);
+        if (found == from.end() || !found->is_object()) return std::nullopt;
+        const auto text = found->find(half);
+        if (text == found->end() || !text->is_string()) return std::nullopt;
+        const auto bytes = FromHex(text->get<std::string>());
+        if (!bytes || bytes->size() != KEY_SIZE) return std::nullopt;
+        std::ranges::transform(unmasked, *bytes, unmasked.begin(), std::bit_xor());
+    }
+    return unmasked;
+}
 
 void Merge(Json& target, const Json& overrides) {
     for (const auto& [key, value] : overrides.items()) {
@@ -33,9 +51,10 @@ void Merge(Json& target, const Json& overrides) {
 }  // namespace
 
 void Settings::Load() {
-    const auto packaged = DataNode::Open(FILE_NAME);
-    if (!packaged) throw ResourceError("the game's resources are missing (no settings.json)");
-    settings = packaged->Raw();
+    const auto file = DataNode::Open(FILE_NAME);
+    if (!file) throw ResourceError("the game's resources are missing (no settings.json)");
+    packaged = file->Raw();
+    settings = packaged;
     if (const auto text = ReadTextFile(Storage::dataFolder / FILE_NAME)) Override(*text);
 }
 
@@ -56,17 +75,19 @@ bool Settings::GetBool(std::string_view key) {
 }
 
 Bytes Settings::GetMaskedKey(std::string_view key) {
-    constexpr size_t KEY_SIZE = 32;
-    Bytes unmasked(KEY_SIZE);
-    for (const char* half : {"maskedKey", "keyMask"}) {
-        const auto bytes = FromHex(GetString(fmt::format("{}.{}", key, half)));
-        if (!bytes || bytes->size() != KEY_SIZE) {
-            throw ResourceError(
-                fmt::format("{}: \"{}.{}\" is not 32 hexadecimal bytes", FILE_NAME, key, half));
-        }
-        std::ranges::transform(unmasked, *bytes, unmasked.begin(), std::bit_xor());
+    if (auto unmasked = UnmaskKey(settings, key)) return std::move(*unmasked);
+    static std::set<std::string, std::less<>> warned;
+    if (warned.emplace(key).second) {
+        Log::Warning(
+            "{}: \"{}\" is not two halves of 32 hexadecimal bytes; the built-in key is used",
+            FILE_NAME, key);
     }
-    return unmasked;
+    return GetBuiltInMaskedKey(key);
+}
+
+Bytes Settings::GetBuiltInMaskedKey(std::string_view key) {
+    if (auto unmasked = UnmaskKey(packaged, key)) return std::move(*unmasked);
+    throw ResourceError(fmt::format("the packaged {} has no good \"{}\"", FILE_NAME, key));
 }
 
 const Json& Settings::Get(std::string_view key) {

@@ -18,7 +18,10 @@ public:
     static std::string GetString(std::string_view key);
     static bool GetBool(std::string_view key);
     /// A 32-byte key that is kept as two hexadecimal halves, "maskedKey" and "keyMask", to XOR.
+    /// An override that is not such a key is warned of once, and the built-in key serves.
     static Bytes GetMaskedKey(std::string_view key);
+    /// The key as the build has it, whatever the overrides say.
+    static Bytes GetBuiltInMaskedKey(std::string_view key);
 
     /// Applies the overrides in a JSON text, as `Load` does with the player's file. Members that
     /// are unknown or of the wrong type are skipped with a warning.

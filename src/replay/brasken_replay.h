@@ -67,13 +67,15 @@ public:
     RigidBodyRecordingStream* tuckedRecorder = nullptr;
     GliderRecordingStream* gliderRecorder = nullptr;
 
+    /// Points the streams at the objects that playback moves.
+    void SetRecorderTargets(Driver* doll, GliderController* glider, SceneObject* tuckSphere);
+
 private:
     bool LoadHeader(BinaryReader& bin) override;
     bool LoadData(BinaryReader& bin) override;
     bool LoadFooter(BinaryReader& bin) override;
 
     void CreateRecorders();
-    void SetRecorderTargets(Driver* doll, GliderController* glider, SceneObject* tuckSphere);
     void BeginPlayback();
 
     // Which of its three bodies the driven doll shows.

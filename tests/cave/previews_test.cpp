@@ -1,11 +1,15 @@
+#include "core/save/game_data.h"
 #include "engine/canvas/sprite.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/window/screen.h"
+#include "gameplay/logic/scene_switches.h"
 #include "screens/frontend/preview/item_preview_system.h"
 #include "screens/frontend/preview/pivots.h"
+#include "screens/frontend/wheel/prize_wheel_screen.h"
 #include "support/cave_test.h"
+#include "ui/screens/popup_dialog.h"
 
 namespace kerfu {
 namespace {
@@ -18,6 +22,31 @@ int CoveredPixels(const Texture& picture) {
         for (int x = 0; x < picture.width; ++x) count += picture.GetPixel(x, y).a > 0;
     }
     return count;
+}
+
+TEST_F(Previews, AGliderOnShowKeepsItsSizeAndACostumePartTheSizeItHas) {
+    GameData::AddPresentCoins(500);
+    Enter();
+    Click("PrizeWheelButton");
+    Scenes::FindFirst<PrizeWheelScreen>()
+        ->Object()
+        ->GetInChildren<PopupDialog>(Search::IncludeInactive)
+        ->Show();
+    auto* system = Scenes::Find("Canvas/WheelPreview")->Require<ItemPreviewSystem>();
+    system->ShowGliderPreview(0);
+    SceneObject* glider = Scenes::Find("SpawnPoint/Glider");
+    ASSERT_TRUE(glider);
+    glider->SetLocalScale(Vec3(3));
+    Frames();
+    EXPECT_FLOAT_EQ(glider->LocalScale().x, 0.64f);
+
+    system->RenderCostumePart(0, CostumeLocation::Head);
+    SceneObject* head = Scenes::Find("SpawnPoint/Head");
+    ASSERT_TRUE(head);
+    EXPECT_FALSE(head->Require<TransformSetLocalScale>()->IsEnabled());
+    head->SetLocalScale(Vec3(2));
+    Frames();
+    EXPECT_FLOAT_EQ(head->LocalScale().x, 2);
 }
 
 TEST_F(Previews, AnItemIsPhotographedOnAClearGroundAndItsObjectReused) {

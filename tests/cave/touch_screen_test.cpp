@@ -7,6 +7,7 @@
 #include "playtest/on_screen.h"
 #include "screens/frontend/home_screen.h"
 #include "support/cave_test.h"
+#include "ui/input/marlok_scroll_rect.h"
 
 namespace kerfu {
 namespace {
@@ -73,10 +74,10 @@ TEST_F(TouchScreenTest, AFingerPressesOnLiftingAndScrollsTheLists) {
     Tap(CentreOf("ButtonGrid/MarlokButton"));
     ASSERT_TRUE(Shows("Scroll View/Viewport/Content/yolk"));
     SceneObject* games = playtest::ShownAtPath("Scroll View/Viewport/Content").at(0);
-    // More than the list shows at once.
+    // More than the list shows at once, which a pad or the keys move too.
     for (int more = 0; more < 3; ++more) Spawn(R"({"template": "Game/Cave/UI/OtherGame"})", games);
     Frames();
-    auto* list = playtest::ShownAtPath("Scroll View").at(0)->Require<ScrollView>();
+    auto* list = playtest::ShownAtPath("Scroll View").at(0)->Require<MarlokScrollRect>();
     const Vec2 start = CentreOf("Scroll View/Viewport/Content/yolk");
     Send(SDL_FINGERDOWN, start);
     for (int step = 1; step <= 10; ++step) Send(SDL_FINGERMOTION, start + Vec2(0, 6 * step));

@@ -14,6 +14,7 @@
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
 #include "engine/engine.h"
+#include "platform/settings.h"
 #include "support/game_test.h"
 
 namespace kerfu {
@@ -22,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t MAGIC = 0x6B3E91C2;
+/// What follows the end magic: a marker and a SHA-256.
+constexpr size_t TAG_SIZE = 4 + 32;
 
 class SaveTest : public GameTest {
 protected:
@@ -77,10 +80,10 @@ protected:
 TEST_F(SaveTest, AFirstLaunchWritesOneEncryptedFile) {
     GameManager::LoadGameData();
     Workers::WaitUntilIdle();
-    EXPECT_EQ(fs::file_size(File(".dat")), 224u);
+    EXPECT_EQ(fs::file_size(File(".dat")), 256u);
     EXPECT_FALSE(fs::exists(File(".old")));
     const Bytes record = Persist::ReadAllBytes(File(".dat"), true).value();
-    EXPECT_EQ(record.size(), 192u);
+    EXPECT_EQ(record.size(), 192u + TAG_SIZE);
     EXPECT_THAT(ToHex(record), testing::StartsWith("c2913e6b00000d00"));
 
     const auto first = ReadFile(File(".dat"));
@@ -127,10 +130,125 @@ TEST_F(SaveTest, ADamagedFileFallsBackToTheTemporaryOneAndThenTheBackup) {
         ASSERT_TRUE(GameData::Load());
         ASSERT_EQ(GameData::GetTotalCoinCount(), 1) << length;
     }
+    ASSERT_TRUE(WriteFile(File(".dat"), ByteView(good).first(good.size() / 2)));
     ASSERT_TRUE(WriteFile(File(".tmp"), good));
     EXPECT_TRUE(GameData::Load());
     EXPECT_EQ(GameData::GetTotalCoinCount(), 2);
     EXPECT_EQ(ReadFile(File(".dat")), good) << "promoted";
+}
+
+TEST_F(SaveTest, AFlippedBitAnywhereInTheRecordFallsBackToTheBackup) {
+    Log::SetLevel(LogLevel::Error);
+    GameData::Load();
+    SaveWithBalance(1);
+    SaveWithBalance(2);
+    const Bytes good = Persist::ReadAllBytes(File(".dat"), true).value();
+    const Bytes backup = ReadFile(File(".old")).value();
+    // One bit of every byte, a different one from byte to byte.
+    for (size_t bit = 0; bit < good.size() * 8; bit += 9) {
+        Bytes flipped = good;
+        flipped[bit / 8] ^= 1 << bit % 8;
+        ASSERT_TRUE(Persist::WriteAllBytes(File(".dat"), flipped, true));
+        ASSERT_TRUE(GameData::Load()) << bit;
+        ASSERT_EQ(GameData::GetTotalCoinCount(), 1) << bit;
+        ASSERT_EQ(ReadFile(File(".old")), backup) << bit;
+    }
+    // The refused file was replaced by a copy of the backup, so saving keeps a good backup.
+    SaveWithBalance(3);
+    ASSERT_TRUE(WriteFile(File(".dat"), {}));
+    EXPECT_TRUE(GameData::Load());
+    EXPECT_EQ(GameData::GetTotalCoinCount(), 1);
+
+    Bytes longer = good;
+    longer.push_back(0);
+    Bytes untagged = good;
+    untagged.resize(good.size() - TAG_SIZE);
+    for (const auto& [record, loads] : {std::pair{longer, false}, {untagged, true}}) {
+        ASSERT_TRUE(Persist::WriteAllBytes(File(".dat"), record, true));
+        EXPECT_TRUE(GameData::Load());
+        EXPECT_EQ(GameData::GetTotalCoinCount(), loads ? 2 : 1) << "an older file has no tag";
+    }
+}
+
+TEST_F(SaveTest, ASaveOfANewerVersionIsKeptAsideAndThePlayerIsTold) {
+    Log::SetLevel(LogLevel::Error);
+    for (const auto& [major, minor] : {std::pair{0, 14}, {1, 0}}) {
+        Bytes newer = OldLayout(13);
+        std::memcpy(&newer[4], &major, 2);
+        std::memcpy(&newer[6], &minor, 2);
+        for (const char* file : {".dat", ".old"}) {
+            ASSERT_TRUE(Persist::WriteAllBytes(File(file), newer, true));
+        }
+        EXPECT_FALSE(GameData::Load());
+        GameData::AddPresentCoins(5);
+        for (int save = 0; save < 3; ++save) SaveWithBalance(save);
+        EXPECT_EQ(Persist::ReadAllBytes(File(".newer.dat"), true), newer);
+        EXPECT_EQ(Persist::ReadAllBytes(File(".newer.old"), true), newer);
+        EXPECT_EQ(GameData::TakeLoadNotice(),
+                  std::pair(GameData::LoadNotice::NewerVersion, std::string("savegame.newer.dat")));
+        EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::None) << "told once";
+        EXPECT_TRUE(GameData::Load()) << "the new record, which did not replace the newer one";
+        EXPECT_EQ(GameData::GetTotalCoinCount(), 7);
+        EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::None);
+
+        // The same newer file again is kept once; another one beside it.
+        ASSERT_TRUE(Persist::WriteAllBytes(File(".dat"), newer, true));
+        newer[10] ^= 1;
+        ASSERT_TRUE(Persist::WriteAllBytes(File(".old"), newer, true));
+        EXPECT_FALSE(GameData::Load());
+        EXPECT_EQ(Persist::ReadAllBytes(File(".newer-2.old"), true), newer);
+        EXPECT_FALSE(fs::exists(File(".newer-2.dat")));
+        for (const auto& entry : fs::directory_iterator(Storage::dataFolder)) {
+            if (entry.path().filename().string().starts_with("savegame.")) fs::remove(entry);
+        }
+        GameData::TakeLoadNotice();
+    }
+}
+
+TEST_F(SaveTest, ASaveUnderTheBuiltInKeyIsKeptWhenSettingsReplaceTheKey) {
+    Log::SetLevel(LogLevel::Error);
+    GameData::Load();
+    SaveWithBalance(4);
+    const Bytes saved = ReadFile(File(".dat")).value();
+    Settings::Override(R"({"saveKey": {"keyMask": ")" + std::string(64, 'a') + R"("}})");
+    EXPECT_FALSE(GameData::Load());
+    EXPECT_EQ(ReadFile(File(".other-key.dat")), saved);
+    EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::OtherKey);
+    SaveWithBalance(5);
+    SaveWithBalance(6);
+    EXPECT_EQ(ReadFile(File(".other-key.dat")), saved);
+}
+
+TEST_F(SaveTest, ASaveKeyThatIsNotAKeyIsWarnedOfAndTheBuiltInOneServes) {
+    std::vector<std::string> warnings;
+    Log::SetObserver([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
+        if (level == LogLevel::Error) ADD_FAILURE() << message;
+    });
+    const Bytes builtIn = Persist::GetCryptoKey();
+    for (const char* setting :
+         {R"({"saveKey": {"maskedKey": "abc"}})", R"({"saveKey": {"keyMask": "00"}})"}) {
+        Settings::Override(setting);
+        EXPECT_EQ(Persist::GetCryptoKey(), builtIn);
+        GameManager::LoadGameData();
+        EXPECT_TRUE(GameData::IsLoaded());
+    }
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("the built-in key is used")));
+}
+
+TEST_F(SaveTest, ThePlayerIsToldWhenNoGoodCopyIsLeft) {
+    Log::SetLevel(LogLevel::Error);
+    GameData::Load();
+    EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::None) << "a first start";
+    SaveWithBalance(1);
+    SaveWithBalance(2);
+    ASSERT_TRUE(WriteFile(File(".dat"), Bytes(300, 0x17)));
+    EXPECT_TRUE(GameData::Load());
+    EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::None) << "a backup is left";
+    for (const char* file : {".dat", ".old"}) ASSERT_TRUE(WriteFile(File(file), Bytes(300, 0x17)));
+    EXPECT_FALSE(GameData::Load());
+    EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::Lost);
+    EXPECT_EQ(GameData::TakeLoadNotice().first, GameData::LoadNotice::None);
 }
 
 TEST_F(SaveTest, TheLastOfManyQuickSavesWinsAndAFailedWriteHarmsNothing) {

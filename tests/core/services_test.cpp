@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/android/service_connection.h"
 #include "core/brasken_global.h"
 #include "core/data/costume_data_set.h"
@@ -14,6 +16,7 @@
 #include "core/save/save_record.h"
 #include "core/util/marlok_string.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/preferences.h"
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
@@ -79,6 +82,40 @@ TEST_F(CoreTest, QualityStartsOneStepAboveTheStoredLevelAndFallsWhenSlow) {
     device.memorySize = 2048;
     Frames();
     EXPECT_THAT(Preferences::GetString("QUALITY"), testing::EndsWith("$Poor"));
+}
+
+TEST(Json, ADocumentPastItsBoundsIsRefusedAsADamagedOneIs) {
+    const auto members = [](size_t count) {
+        std::string text = "{";
+        for (size_t i = 0; i < count; ++i) text += fmt::format("{}\"k{}\": {}", i ? "," : "", i, i);
+        return text + "}";
+    };
+    const auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']');
+    };
+    const std::string longText = "\"" + std::string(MAX_JSON_BYTES, 'x') + "\"";
+    const std::string wide = "[" + members(MAX_JSON_MEMBERS) + "," + members(3) + "]";
+    // As many full objects as the document may hold, and one member more.
+    std::string full = "[";
+    for (size_t i = 0; i < MAX_JSON_ALL_MEMBERS / MAX_JSON_MEMBERS; ++i) {
+        full += members(MAX_JSON_MEMBERS) + ",";
+    }
+    const std::string overfull = full + "{\"k\": 0}]";
+    full.back() = ']';
+    for (const auto& [text, good] : {std::pair{members(MAX_JSON_MEMBERS), true},
+                                     {members(MAX_JSON_MEMBERS + 1), false},
+                                     {members(100'000), false},
+                                     {wide, true},
+                                     {full, true},
+                                     {overfull, false},
+                                     {"{\"a\": " + members(MAX_JSON_MEMBERS + 1) + "}", false},
+                                     {nested(MAX_JSON_DEPTH), true},
+                                     {nested(MAX_JSON_DEPTH + 2), false},
+                                     {longText, false}}) {
+        std::string error;
+        EXPECT_EQ(ParseJson(text, &error).has_value(), good) << text.substr(0, 40) << error;
+    }
 }
 
 TEST_F(CoreTest, APoolReusesWhatItGetsBack) {

@@ -72,7 +72,11 @@ TEST_F(RunCamera, TheViewFollowsTheSpeedAtEachStatesRates) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(test.state) << test.inWater);
         const bool tuck = test.state == State::Tucking;
         Hold(tuck, tuck);
-        if (test.state == State::Gliding) SwitchOn(AbilityType::Glider);
+        if (test.state == State::Gliding) {
+            // High above the track, so that no mound or prop of the sections below ends the glide.
+            ThrowClear(FORWARD * 30.0f);
+            SwitchOn(AbilityType::Glider);
+        }
         ASSERT_TRUE(RunUntil([&] { return rig.currentState == test.state; }, 0.5f));
         const Zoom zoom = ZoomOf(test.state);
         for (int frame = 0; frame < 120; ++frame) {

@@ -151,11 +151,21 @@ TEST_F(MissionsProgressTest, ADamagedFileFallsBackToTheOldOne) {
     MissionsSystem::Save_();  // the first write is now ".old"
     Workers::WaitUntilIdle();
 
-    Bytes damaged = *Plain(".dat");
-    damaged.resize(damaged.size() - 3);
-    Write(".dat", damaged);
+    const Bytes good = *Plain(".dat");
+    Bytes cut = good;
+    cut.resize(cut.size() - 3);
+    Write(".dat", cut);
     Restart();
     EXPECT_EQ(Stat("coins"), 5);
+
+    // One bit of every byte, a different one from byte to byte.
+    for (size_t bit = 0; bit < good.size() * 8; bit += 9) {
+        Bytes flipped = good;
+        flipped[bit / 8] ^= 1 << bit % 8;
+        Write(".dat", flipped);
+        Restart();
+        ASSERT_EQ(Stat("coins"), 5) << bit;
+    }
 }
 
 TEST_F(MissionsProgressTest, ARefusedFileLeavesNothingBehind) {

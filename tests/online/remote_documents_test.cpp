@@ -2,10 +2,12 @@
 
 #include "core/brasken_global.h"
 #include "core/game_manager.h"
+#include "core/startup/bridge_scene.h"
 #include "engine/base/files.h"
 #include "engine/base/storage.h"
 #include "engine/base/time.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/sprite.h"
 #include "engine/render/texture.h"
 #include "online/cache/download_cache.h"
 #include "online/config/cloud_config.h"
@@ -177,6 +179,23 @@ TEST_F(RemoteDocumentsTest, LoadingScreensShowEveryListedPictureInTurn) {
         names.push_back(shown());
     }
     EXPECT_THAT(names, testing::UnorderedElementsAre("Coin", "Star", "Doll"));
+}
+
+TEST_F(RemoteDocumentsTest, TheFirstChangeOfSceneShowsThePackagedPictureAndTheNextOneAListedOne) {
+    server.Serve("/list", {R"([{"uri": "res:Images/Icons/Star"}])"});
+    PublishMaster(R"({"loadingScreenConfig": "@/list"})");
+    BraskenGlobal::Create();
+    const auto changeScene = [] {
+        BridgeScene::LoadNext(GameManager::MAIN_SCENE);
+        EXPECT_TRUE(RunUntil([] { return Scenes::CurrentIndex() == BridgeScene::SCENE_INDEX; }));
+        SceneObject* picture = Scenes::Find("Loading/Picture");
+        return picture ? picture->Require<Image>()->GetSprite()->texture->name : "";
+    };
+    EXPECT_EQ(changeScene(), "DefaultLoadingScreen");
+    ASSERT_TRUE(
+        Await([] { return LoadingBackground::CurrentState() == LoadingBackground::State::Ready; }));
+    RunFor(1);
+    EXPECT_EQ(changeScene(), "Star");
 }
 
 TEST_F(RemoteDocumentsTest, AMalformedPictureListDisablesRemotePictures) {

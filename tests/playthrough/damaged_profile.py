@@ -5,9 +5,11 @@
 
 From a profile that has played a run, each kind of file in it is in turn filled with garbage,
 emptied or cut in half; the game must still start and play, and the best distance must survive
-every file but the save game itself. Then the game plays a run on a read-only and on a full disk;
-afterwards the save must be as good as before. Those two need a mount namespace, and are skipped
-where there is none.
+every file but the save game itself. A flipped bit in the save's record must bring back the
+backup's balance; a save of a newer version must be kept and the player told of it; and a
+preferences.json of a hundred thousand stray keys must not slow the start. Then the game plays a
+run on a read-only and on a full disk; afterwards the save must be as good as before. Those two
+need a mount namespace, and are skipped where there is none.
 """
 
 import hashlib
@@ -15,14 +17,18 @@ import json
 import os
 import pathlib
 import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 PLAYTEST = pathlib.Path(sys.argv[1]).resolve()
 SAVE_GAME = "savegame"
+TAG_SIZE = 4 + 32
+TAG_MARKER = (0x5A7E0D16).to_bytes(4, "little")
 # Comes back to the cave through a short run, so that the caches of both scenes are read.
 REPLAY = "start-run\ncoast 4\nto-cave\nwait 1\nstate\n"
 LOOK = "wait 1\nstate\n"
@@ -32,13 +38,40 @@ class Failed(Exception):
     pass
 
 
-def play(profile, script, what):
-    """Runs the script on the profile; answers its last `state`."""
+def play_lines(profile, script, what):
+    """Runs the script on the profile; answers every JSON line that it printed."""
     result = subprocess.run([PLAYTEST, "--seed", "2", "--profile", profile, "-"], input=script,
                             capture_output=True, text=True, timeout=300, check=False)
     if result.returncode != 0:
         raise Failed(f"{what}: the game failed (status {result.returncode})\n{result.stderr}")
-    return json.loads(result.stdout.splitlines()[-1])
+    return [json.loads(line) for line in result.stdout.splitlines()]
+
+
+def play(profile, script, what):
+    """Runs the script on the profile; answers its last `state`."""
+    return play_lines(profile, script, what)[-1]
+
+
+def save_key():
+    text = (ROOT / "resources" / "settings.json").read_text()
+    halves = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))["saveKey"]
+    masked, mask = (bytes.fromhex(halves[half]) for half in ("maskedKey", "keyMask"))
+    return bytes(a ^ b for a, b in zip(masked, mask)).hex()
+
+
+def opened(path):
+    """The record inside a save file's envelope."""
+    envelope = path.read_bytes()
+    return subprocess.run(["openssl", "enc", "-d", "-aes-256-cbc", "-K", save_key(), "-iv",
+                           envelope[:16].hex()], input=envelope[16:], capture_output=True,
+                          check=True).stdout
+
+
+def sealed(record):
+    vector = os.urandom(16)
+    return vector + subprocess.run(["openssl", "enc", "-aes-256-cbc", "-K", save_key(), "-iv",
+                                    vector.hex()], input=record, capture_output=True,
+                                   check=True).stdout
 
 
 def damages(content):
@@ -77,6 +110,90 @@ def check_damaged_files(good, best, scratch):
         if (len(names) == 1 and kept != best) or again != kept:
             raise Failed(f"{what}: the best distance went from {best} to {kept}, then {again}")
         print(f"ok   {what}: best distance {kept}", flush=True)
+
+
+def fresh_copy(good, scratch, name):
+    profile = scratch / name
+    shutil.rmtree(profile, ignore_errors=True)
+    shutil.copytree(good, profile)
+    return profile
+
+
+def check_flipped_bits(good, scratch):
+    """Whichever bit of the record flips, the game starts with the backup's balance."""
+    record = opened(good / "data" / f"{SAVE_GAME}.dat")
+    # A backup of a thousand coins more, so that it shows which file was read. Its tag, after the
+    # end of the record, is a marker and the SHA-256 of the record.
+    backup = bytearray(record[:-TAG_SIZE])
+    coins_by_ad = int.from_bytes(backup[48:52], "little", signed=True) + 1000
+    backup[48:52] = coins_by_ad.to_bytes(4, "little", signed=True)
+    backup += TAG_MARKER + hashlib.sha256(backup).digest()
+    profile = fresh_copy(good, scratch, "backup")
+    (profile / "data" / f"{SAVE_GAME}.old").write_bytes(sealed(bytes(backup)))
+    latest = play(profile, LOOK, "the good profile")["balance"]
+    (profile / "data" / f"{SAVE_GAME}.dat").unlink()
+    expected = play(profile, LOOK, "the backup alone")["balance"]
+    if expected != latest + 1000:
+        raise Failed(f"the backup alone: a balance of {expected}, not {latest + 1000}")
+    bits = [0, len(record) * 8 - 1] + random.Random(3).sample(range(len(record) * 8), 10)
+    for bit in bits:
+        flipped = bytearray(record)
+        flipped[bit // 8] ^= 1 << bit % 8
+        profile = fresh_copy(good, scratch, "flipped")
+        (profile / "data" / f"{SAVE_GAME}.old").write_bytes(sealed(bytes(backup)))
+        (profile / "data" / f"{SAVE_GAME}.dat").write_bytes(sealed(bytes(flipped)))
+        balance = play(profile, LOOK, f"bit {bit} of the record flipped")["balance"]
+        if balance != expected:
+            raise Failed(f"bit {bit} flipped: a balance of {balance}, where the backup has "
+                         f"{expected} and the damaged file {latest}")
+    print(f"ok   {len(bits)} bits of {len(record) * 8} flipped in turn: the backup's balance "
+          f"{expected} each time, not the latest {latest}", flush=True)
+
+
+def check_newer_version(good, scratch):
+    """A save of minor version 14 outlives a start, a run and a quit, and the player hears of it."""
+    newer = bytearray(opened(good / "data" / f"{SAVE_GAME}.dat"))
+    newer[6:8] = (14).to_bytes(2, "little")
+    profile = fresh_copy(good, scratch, "newer")
+    for ending in (".dat", ".old"):
+        (profile / "data" / (SAVE_GAME + ending)).write_bytes(sealed(bytes(newer)))
+    script = ("start-run\ncoast 4\nclick GameScreen/Pause\nclick PauseScreen/ToCave\n"
+              "until scene 2\nwait 2\nui\nto-cave\nstart-run\ncoast 4\nto-cave\n")
+    texts = [text for line in play_lines(profile, script, "a newer save") if "texts" in line
+             for text in line["texts"]]
+    if not any("newer version of the game" in text for text in texts):
+        raise Failed(f"a newer save: the player was not told; the screen said {texts}")
+    kept = [path.name for path in (profile / "data").iterdir()
+            if path.name.startswith(SAVE_GAME) and opened(path) == newer]
+    if not kept:
+        raise Failed("a newer save: no file holds it after a start, a run and a quit")
+    print(f"ok   a newer save is kept as {', '.join(sorted(kept))}, and the player was told",
+          flush=True)
+
+
+def check_stray_keys(good, scratch):
+    """A hundred thousand stray keys in the preferences: the title comes as soon as without."""
+    to_title = "until screen SplashScreen\nstate\n"
+
+    def start(profile, script):
+        begun = time.monotonic()
+        state = play(profile, script, "the start")
+        return time.monotonic() - begun, state
+
+    usual, state = start(good, to_title)
+    profile = fresh_copy(good, scratch, "stray")
+    preferences = profile / "data" / "preferences.json"
+    stored = json.loads(preferences.read_text())
+    stored.update({f"stray{i}": i for i in range(100_000)})
+    preferences.write_text(json.dumps(stored))
+    # Preferences past the bounds are refused as damaged ones are, so the age is asked again.
+    took, stray = start(profile, "wait 3\nclick AgeEntry/Dialog/Content/Slider\n"
+                        "click AgeEntry/Dialog/Options/0\n" + to_title)
+    if took > usual + 1 or stray["balance"] != state["balance"]:
+        raise Failed(f"stray keys: the title after {took:.2f} s (else {usual:.2f} s), with a "
+                     f"balance of {stray['balance']} (else {state['balance']})")
+    print(f"ok   stray keys: the title after {took:.2f} s (else {usual:.2f} s), balance "
+          f"{stray['balance']}", flush=True)
 
 
 def on_small_disk(good, scratch, setup, script):
@@ -138,6 +255,9 @@ def main():
         print(f"the good profile: best distance {best}")
         try:
             check_damaged_files(good, best, scratch)
+            check_flipped_bits(good, scratch)
+            check_newer_version(good, scratch)
+            check_stray_keys(good, scratch)
             check_small_disks(good, best, scratch)
         except Failed as failure:
             sys.exit(f"FAIL {failure}")

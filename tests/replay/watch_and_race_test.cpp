@@ -167,6 +167,28 @@ TEST_F(WatchAndRaceTest, AWatchedRunRepeatsTheWorldThePathAndTheDeathButPaysNoth
     }
 }
 
+// A watched glide is the power-up itself, held from the span's first frame, not one stored for
+// later; and a glider that has not opened yet has nothing to break or to end.
+TEST_F(WatchAndRaceTest, AWatchedGlideIsThePowerUpAndOnlyItsOwnEndBreaksTheGlider) {
+    int ends = 0;
+    listeners.push_back(PlayerController::onEndGlide.Subscribe([&] { ++ends; }));
+    Manager::ViewThisReplayNext(recording);
+    BeginRun();
+    bool glided = false;
+    bool stored = false;
+    for (int frame = 0; frame < RUN_FRAMES; ++frame) {
+        Frames();
+        glided |= AbilityManager::IsAbilityActive(AbilityType::Glider);
+        stored |= AbilityManager::Instance()->HasStoredAbility(AbilityType::Glider);
+        if (frame == 400) {
+            EXPECT_EQ(ends, 0) << "before the glide";
+        }
+    }
+    EXPECT_TRUE(glided);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(WatchAndRaceTest, AGhostRunsHalfASecondAheadAndEggsBecomeCoins) {
     Manager::NotifyOnGameEnd();
     std::vector<int>& recordedPickups = recording->pickups->pickupsOnField.values;

@@ -47,7 +47,9 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Kerfu Brasken' |
 [ -n "$window" ] || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH"x"$HEIGHT" = 1280x720 ] || fail "the window is ${WIDTH}x$HEIGHT"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no icon"
+# The game gives the window its icon once the window is up.
+timeout 10 bash -c 'until xprop -id "$0" _NET_WM_ICON | grep -q "Icon (64 x 64)"; do sleep 0.2; done' \
+    "$window" || fail "the window has no icon"
 
 # The age question: the slider's middle is 30 years, then Done.
 sleep 3

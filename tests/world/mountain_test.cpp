@@ -82,14 +82,20 @@ std::string RegionOf(WorldSection* section) {
     return "";
 }
 
-TEST_F(MountainTest, NoRegionComesBackWithinFiveKilometres) {
+TEST_F(MountainTest, NoRegionComesBackWithinFiveKilometresNorASectionWithinItsStretch) {
     for (const int32_t seed : {1, 7, 23, 4242}) {
         std::vector<std::string> stretches;
+        std::set<std::string> stretch;
         const auto note = WorldBuilder::onWorldSectionAdded.Subscribe([&](WorldSection* section) {
             if (section->startPoint->Position().z > 5000) return;
             const std::string region = RegionOf(section);
             ASSERT_FALSE(region.empty()) << section->Object()->Name();
-            if (stretches.empty() || stretches.back() != region) stretches.push_back(region);
+            if (stretches.empty() || stretches.back() != region) {
+                stretches.push_back(region);
+                stretch.clear();
+            }
+            EXPECT_TRUE(stretch.insert(section->Object()->Name()).second)
+                << "seed " << seed << ": " << section->Object()->Name() << " twice in " << region;
         });
         Start(seed);
         TravelTo(5000);

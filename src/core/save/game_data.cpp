@@ -5,6 +5,8 @@
 #include "core/android/activity.h"
 #include "core/save/persist.h"
 #include "core/save/save_record.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/preferences.h"
 #include "engine/base/time.h"
 #include "missions/games_service/achievements.h"
@@ -12,12 +14,16 @@
 namespace kerfu {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int COIN_VALUE = 2;
 constexpr std::chrono::hours PRESENT_INTERVAL(6);
 constexpr int EGG_ACHIEVEMENT_TARGET = 5;
 constexpr const char* SESSIONS_PREFERENCE = "sessions";
 
 std::optional<SaveRecord> current;
+GameData::LoadNotice notice = GameData::LoadNotice::None;
+std::string keptAs;
 
 std::string SaveFile(const char* extension) {
     return GameData::GetSaveGamePath() + "/savegame" + extension;
@@ -39,14 +45,78 @@ int& Selection(CostumeLocation location) {
     return GameData::Current().costumePartsIndex.at(static_cast<size_t>(location));
 }
 
+/// Why a file must be kept although it can't be read, if it must; and the key it opens under.
+std::pair<GameData::LoadNotice, Bytes> WhyKeep(const fs::path& file) {
+    using enum GameData::LoadNotice;
+    const auto envelope = ReadFile(file);
+    if (!envelope) return {None, {}};
+    const Bytes key = Persist::GetCryptoKey();
+    const auto record = Persist::Unseal(*envelope, key);
+    if (record && SaveRecord::IsFromNewerVersion(*record)) return {NewerVersion, key};
+    if (record && SaveRecord::IsSaveGame(*record)) return {None, {}};
+    const Bytes builtIn = Persist::GetBuiltInCryptoKey();
+    if (builtIn == key) return {None, {}};
+    const auto underBuiltIn = Persist::Unseal(*envelope, builtIn);
+    if (underBuiltIn && SaveRecord::IsSaveGame(*underBuiltIn)) return {OtherKey, builtIn};
+    return {None, {}};
+}
+
+/// Moves the file out of the rotation, beside it, under a name that no other file has; answers
+/// that name. A file kept before with the same record under `key` is enough.
+std::optional<fs::path> KeepAside(const fs::path& file, std::string_view why, ByteView key) {
+    const auto record = [&](const fs::path& path) {
+        const auto envelope = ReadFile(path);
+        return envelope ? Persist::Unseal(*envelope, key) : std::nullopt;
+    };
+    const auto content = record(file);
+    std::error_code error;
+    for (int number = 1; content && number < 100; ++number) {
+        fs::path kept = file;
+        kept.replace_filename(fmt::format("{}.{}{}{}", file.stem().string(), why,
+                                          number > 1 ? fmt::format("-{}", number) : "",
+                                          file.extension().string()));
+        if (fs::exists(kept, error)) {
+            if (record(kept) != content) continue;
+            fs::remove(file, error);
+            return kept;
+        }
+        fs::rename(file, kept, error);
+        if (error) break;
+        return kept;
+    }
+    Log::Warning("{} could not be kept aside: {}", file.string(), error.message());
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool GameData::Load() {
-    newSaveGame = !Persist::LoadDataOrBackup(SaveFile(".dat"), SaveFile(".tmp"), SaveFile(".old"),
-                                             LoadData, /*encrypted=*/true);
-    if (newSaveGame) current.emplace();
+    const std::array files = {SaveFile(".dat"), SaveFile(".tmp"), SaveFile(".old")};
+    std::error_code error;
+    const bool hadFiles = std::ranges::any_of(
+        files, [&](const std::string& file) { return fs::exists(file, error); });
+    for (const std::string& file : files) {
+        const auto [why, key] = WhyKeep(file);
+        if (why == LoadNotice::None) continue;
+        const auto kept =
+            KeepAside(file, why == LoadNotice::NewerVersion ? "newer" : "other-key", key);
+        if (!kept) continue;
+        Log::Warning("{} can't be read by this version and is kept as {}", file, kept->string());
+        // The player hears of the newest file, which comes first.
+        if (std::exchange(notice, why) != why) keptAs = kept->filename().string();
+    }
+    newSaveGame = !Persist::LoadDataOrBackup(files[0], files[1], files[2], LoadData,
+                                             /*encrypted=*/true);
+    if (newSaveGame) {
+        current.emplace();
+        if (hadFiles && notice == LoadNotice::None) notice = LoadNotice::Lost;
+    }
     gameLoaded.Raise();
     return !newSaveGame;
+}
+
+std::pair<GameData::LoadNotice, std::string> GameData::TakeLoadNotice() {
+    return {std::exchange(notice, LoadNotice::None), keptAs};
 }
 
 bool GameData::IsLoaded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/data/costume_location.h"
 #include "core/data/skill_type.h"
@@ -26,8 +27,23 @@ public:
         WatchedAnyReplay = 32,
     };
 
-    /// False, with a new record, when no file could be read.
+    /// What the player must hear of a load.
+    enum class LoadNotice {
+        None,
+        /// A save of a newer version was kept aside, out of the files that saving replaces.
+        NewerVersion,
+        /// A save written under the built-in key, which a settings.json replaced, was kept aside.
+        OtherKey,
+        /// There were files, but none was a good copy.
+        Lost,
+    };
+
+    /// False, with a new record, when no file could be read. Files that can't be read but must
+    /// not be lost are first moved beside the others.
     static bool Load();
+    /// What the loads since the last call found that the player must hear, with the name of the
+    /// file kept aside; then nothing until a load finds more.
+    static std::pair<LoadNotice, std::string> TakeLoadNotice();
     static bool IsLoaded();
     static bool IsNewSaveGame() { return newSaveGame; }
     /// Takes a snapshot and writes it in the background; true when the write was queued.

@@ -13,6 +13,7 @@
 namespace kerfu {
 namespace {
 
+namespace fs = std::filesystem;
 using Path = Persist::Path;
 
 /// The writes of one rotated file.
@@ -47,10 +48,8 @@ Bytes Seal(Bytes record) {
     return envelope;
 }
 
-std::optional<Bytes> Unseal(ByteView envelope) {
-    if (envelope.size() < AES_BLOCK_BYTES) return std::nullopt;
-    return AesDecrypt(Persist::GetCryptoKey(), envelope.first(AES_BLOCK_BYTES),
-                      envelope.subspan(AES_BLOCK_BYTES));
+std::optional<Bytes> SealedRecord(ByteView envelope) {
+    return Persist::Unseal(envelope, Persist::GetCryptoKey());
 }
 
 /// The file's whole content, as the handler writes it now.
@@ -113,7 +112,13 @@ bool Persist::LoadDataOrBackup(const Path& filePath, const Path& tempPath, const
             PromoteFile(tempPath, filePath, backupPath);  // The record is good either way.
         return true;
     }
-    return LoadDataFromPath(backupPath, loadData, encrypted);
+    if (!LoadDataFromPath(backupPath, loadData, encrypted)) return false;
+    // The next save would move the refused file over the good backup: a copy of the backup takes
+    // its place, so that there are two good files again.
+    if (std::error_code error; fs::exists(filePath, error)) {
+        if (const auto backup = ReadFile(backupPath)) std::ignore = ReplaceFile(filePath, *backup);
+    }
+    return true;
 }
 
 bool Persist::LoadDataFromPath(const Path& filePath, const LoadDataHandler& loadData,
@@ -125,7 +130,7 @@ bool Persist::LoadDataFromPath(const Path& filePath, const LoadDataHandler& load
 bool Persist::LoadDataFromStream(ByteView input, const LoadDataHandler& loadData, bool encrypted) {
     std::optional<Bytes> record;
     if (encrypted) {
-        record = Unseal(input);
+        record = SealedRecord(input);
         if (!record) return false;
     }
     try {
@@ -145,7 +150,7 @@ bool Persist::SaveDataToPath(const Path& filePath, const SaveDataHandler& saveDa
 
 std::optional<Bytes> Persist::ReadAllBytes(const Path& filePath, bool encrypted) {
     const auto content = ReadFile(filePath);
-    return content && encrypted ? Unseal(*content) : content;
+    return content && encrypted ? SealedRecord(*content) : content;
 }
 
 std::optional<std::string> Persist::ReadAllText(const Path& filePath, bool encrypted) {
@@ -179,8 +184,17 @@ RoutineHandle Persist::ReadAllTextAsync(const Path& filePath,
         [=] { return ReadAllText(filePath, encrypted); }, std::move(callback));
 }
 
+std::optional<Bytes> Persist::Unseal(ByteView envelope, ByteView key) {
+    if (envelope.size() < AES_BLOCK_BYTES) return std::nullopt;
+    return AesDecrypt(key, envelope.first(AES_BLOCK_BYTES), envelope.subspan(AES_BLOCK_BYTES));
+}
+
 Bytes Persist::GetCryptoKey() {
     return Settings::GetMaskedKey("saveKey");
+}
+
+Bytes Persist::GetBuiltInCryptoKey() {
+    return Settings::GetBuiltInMaskedKey("saveKey");
 }
 
 }  // namespace kerfu

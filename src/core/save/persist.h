@@ -31,7 +31,8 @@ public:
                                        const Path& backupPath, const SaveDataHandler& saveData,
                                        bool encrypted);
 
-    /// Tries the file, then the temporary file (which is swapped in if it reads), then the backup.
+    /// Tries the file, then the temporary file (which is swapped in if it reads), then the backup
+    /// (a copy of which then replaces a file that was refused).
     static bool LoadDataOrBackup(const Path& filePath, const Path& tempPath, const Path& backupPath,
                                  const LoadDataHandler& loadData, bool encrypted);
 
@@ -55,7 +56,11 @@ public:
                                           std::function<void(std::optional<std::string>)> callback,
                                           bool encrypted);
 
+    /// The record in an envelope, or nothing when the envelope does not open under `key`.
+    static std::optional<Bytes> Unseal(ByteView envelope, ByteView key);
     static Bytes GetCryptoKey();
+    /// The key of the build, which a settings.json in the data folder may have replaced.
+    static Bytes GetBuiltInCryptoKey();
 };
 
 }  // namespace kerfu

@@ -3,6 +3,7 @@
 #include "core/data/costume_data_set.h"
 #include "core/data/glider_data_set.h"
 #include "core/data/player_skill_set.h"
+#include "core/save/record_tag.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 #include "engine/base/time.h"
@@ -94,7 +95,21 @@ SaveRecord::SaveRecord()
       presentLastAwardedTime(creationDate),
       skillLevels(PlayerSkillSet::Instance().skillTypes.size()) {}
 
+bool SaveRecord::IsSaveGame(ByteView record) {
+    BinaryReader input(record);
+    return input.Remaining() >= sizeof(MAGIC) && input.Read<uint32_t>() == MAGIC;
+}
+
+bool SaveRecord::IsFromNewerVersion(ByteView record) {
+    BinaryReader input(record);
+    if (input.Remaining() < sizeof(uint32_t) + 2 * sizeof(uint16_t)) return false;
+    if (input.Read<uint32_t>() != MAGIC) return false;
+    const auto major = input.Read<uint16_t>();
+    return major > MAJOR_VERSION || (major == MAJOR_VERSION && input.Read<uint16_t>() > CURRENT);
+}
+
 std::optional<SaveRecord> SaveRecord::Read(BinaryReader& input) {
+    const size_t start = input.Position();
     if (input.Read<uint32_t>() != MAGIC || input.Read<uint16_t>() != MAJOR_VERSION) return {};
     const int layout = input.Read<uint16_t>();
     if (layout > CURRENT) return {};
@@ -105,11 +120,12 @@ std::optional<SaveRecord> SaveRecord::Read(BinaryReader& input) {
     ReadTravel(record, input, layout);
     if (layout >= EGGS) record.eggs = RewardChestManager::Read(input);
     if (layout < BOUGHT_GLIDERS) RebuildGliders(record);
-    if (input.Read<uint32_t>() != MAGIC) return {};
+    if (input.Read<uint32_t>() != MAGIC || !RecordTag::Check(input, start)) return {};
     return record;
 }
 
 void SaveRecord::Write(BinaryWriter& output) const {
+    const size_t start = output.Data().size();
     output.Write<uint32_t>(MAGIC);
     output.Write<uint16_t>(MAJOR_VERSION);
     output.Write<uint16_t>(CURRENT);
@@ -133,6 +149,7 @@ void SaveRecord::Write(BinaryWriter& output) const {
     output.Write<int32_t>(tumbleCountTotal);
     RewardChestManager::Instance().Save(output);
     output.Write<uint32_t>(MAGIC);
+    RecordTag::Append(output, start);
 }
 
 }  // namespace kerfu

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/bytes.h"
 #include "engine/base/date_time.h"
 #include "screens/frontend/eggs/reward_chest_manager.h"
 
@@ -25,8 +26,13 @@ struct UnlockBits {
 struct SaveRecord {
     SaveRecord();
 
-    /// Any layout up to the current one. Nothing, or a `FormatError`, for a file to refuse.
+    /// Any layout up to the current one, with its tag if it has one. Nothing, or a `FormatError`,
+    /// for a file to refuse.
     static std::optional<SaveRecord> Read(BinaryReader& input);
+    /// The record is a save game of a layout that this version can't read.
+    static bool IsFromNewerVersion(ByteView record);
+    /// The record starts as a save game of any version does.
+    static bool IsSaveGame(ByteView record);
     /// Always in the current layout, with the eggs that the store holds now.
     void Write(BinaryWriter& output) const;
 

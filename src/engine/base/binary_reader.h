@@ -49,6 +49,8 @@ public:
     ByteView ReadBytes(size_t count);
 
     size_t Position() const { return position; }
+    /// What was read from `start` on.
+    ByteView Since(size_t start) const { return bytes.subspan(start, position - start); }
     size_t Remaining() const { return bytes.size() - position; }
 
 private:

@@ -62,14 +62,26 @@ auto Import(const RsaPublicKey& key) {
 
 }  // namespace
 
-Bytes Md5(ByteView data) {
+namespace {
+
+Bytes Digest(ByteView data, const EVP_MD* kind, const char* name) {
     Bytes digest(EVP_MAX_MD_SIZE);
     unsigned size = 0;
-    if (!EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_md5(), nullptr)) {
-        throw std::runtime_error("MD5 is not available");
+    if (!EVP_Digest(data.data(), data.size(), digest.data(), &size, kind, nullptr)) {
+        throw std::runtime_error(std::string(name) + " is not available");
     }
     digest.resize(size);
     return digest;
+}
+
+}  // namespace
+
+Bytes Md5(ByteView data) {
+    return Digest(data, EVP_md5(), "MD5");
+}
+
+Bytes Sha256(ByteView data) {
+    return Digest(data, EVP_sha256(), "SHA-256");
 }
 
 Bytes HmacSha256(ByteView key, ByteView data) {

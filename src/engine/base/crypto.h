@@ -8,6 +8,7 @@ constexpr size_t AES_KEY_SIZE = 32;
 constexpr size_t AES_BLOCK_BYTES = 16;
 
 Bytes Md5(ByteView data);
+Bytes Sha256(ByteView data);
 Bytes HmacSha256(ByteView key, ByteView data);
 
 /// Compares in a time that does not tell where the two differ.

@@ -1,23 +1,36 @@
 #include "engine/base/json.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace kerfu {
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    const auto refuse = [&](std::string_view why) -> std::optional<Json> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (text.size() > MAX_JSON_BYTES) return refuse("too long");
     // Copying and printing a document recurse, so depth must be bounded where it comes in.
-    constexpr int MAX_DEPTH = 100;
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_DEPTH) throw std::runtime_error("nested too deeply");
+    std::vector<size_t> members;
+    size_t allMembers = 0;
+    const auto limit = [&](int depth, Json::parse_event_t event, Json&) {
+        using enum Json::parse_event_t;
+        if (depth > MAX_JSON_DEPTH) throw std::runtime_error("nested too deeply");
+        if (event == object_start) members.push_back(0);
+        if (event == object_end) members.pop_back();
+        if (event == key &&
+            (++members.back() > MAX_JSON_MEMBERS || ++allMembers > MAX_JSON_ALL_MEMBERS)) {
+            throw std::runtime_error("too many members");
+        }
         return true;
     };
     try {
-        return Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        return Json::parse(text, limit, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const std::exception& exception) {
-        if (error) *error = exception.what();
-        return std::nullopt;
+        return refuse(exception.what());
     }
 }
 

@@ -19,6 +19,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static void Save();
+    /// Reads the file again; changes that were not saved are lost.
+    static void Reload();
 };
 
 }  // namespace kerfu

@@ -44,17 +44,6 @@ std::string CodeOf(std::string_view systemLanguage) {
     return std::ranges::count(LANGUAGE_CODES, base) > 0 ? std::string(base) : "";
 }
 
-/// Nothing for a text that is no JSON object. Members that are not texts are skipped.
-std::optional<Translation::Table> ParseTable(std::string_view text) {
-    const auto json = ParseJson(text);
-    if (!json || !json->is_object()) return std::nullopt;
-    Translation::Table table;
-    for (const auto& [key, value] : json->items()) {
-        if (value.is_string()) table[key] = value.get<std::string>();
-    }
-    return table;
-}
-
 /// Later folders override earlier ones.
 std::vector<std::string> TableFolders() {
     const std::string common = "Common/Translation/";
@@ -126,6 +115,16 @@ bool Translation::Has(std::string_view key) {
 std::string Translation::Str(std::string_view input) {
     return input.starts_with(KEY_PREFIX) ? Get(input.substr(KEY_PREFIX.size()))
                                          : std::string(input);
+}
+
+std::optional<Translation::Table> Translation::ParseTable(std::string_view text) {
+    const auto json = ParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    Table table;
+    for (const auto& [key, value] : json->items()) {
+        if (value.is_string()) table[key] = value.get<std::string>();
+    }
+    return table;
 }
 
 Translation::Table Translation::LoadTranslationTable(const std::string& language) {

@@ -38,6 +38,9 @@ public:
         return CompositeFormat(Get(key), arguments, Culture::Of(Language()));
     }
 
+    /// A table or a patch of one: a JSON object of texts. Nothing for a text that is no JSON
+    /// object; members that are not texts are skipped.
+    static std::optional<Table> ParseTable(std::string_view text);
     /// All packaged texts of a language.
     static Table LoadTranslationTable(const std::string& language);
     /// Merges, and says whether anything was added or changed.

@@ -49,6 +49,8 @@ public:
     bool IsSaved() const { return !file; }
     void Unload(const std::string& unlessTheme);
     const std::string& GetCurrentTheme() const { return currentTheme; }
+    /// Holds a file of bakes per theme; null without a `cacheVersion`.
+    FileCache* Cache();
 
     std::string name;
     /// Names the cache's folder; without one there is no file.
@@ -64,7 +66,6 @@ private:
     void SaveMeshes(const std::string& key, const Records& infos);
     bool OpenFile();
     bool LoadAllMeshes(BinaryReader& input);
-    FileCache* Cache();
 
     std::unique_ptr<FileCache> cache;
     std::string currentTheme;

@@ -1,6 +1,7 @@
 #include "screens/frontend/tabs/start_screen.h"
 
 #include "core/game_manager.h"
+#include "core/save/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/math/random.h"
@@ -18,6 +19,7 @@
 #include "screens/frontend/home_screen.h"
 #include "ui/messages/marlok_messages.h"
 #include "ui/messages/notification_popup.h"
+#include "ui/translation/translation.h"
 
 namespace kerfu {
 namespace {
@@ -38,6 +40,21 @@ void ShowLeaderboard() {
     } else if (GameCenter_GPGSManager::UserSignInComplete()) {
         GameCenter_GPGSManager::SignIn();
     }
+}
+
+/// Once, what the player must know of the loaded save.
+void TellOfTheSave() {
+    const auto [notice, keptAs] = GameData::TakeLoadNotice();
+    const char* body = nullptr;
+    switch (notice) {
+        case GameData::LoadNotice::None: return;
+        case GameData::LoadNotice::NewerVersion: body = "save.notice.newer"; break;
+        case GameData::LoadNotice::OtherKey: body = "save.notice.otherkey"; break;
+        case GameData::LoadNotice::Lost: body = "save.notice.lost"; break;
+    }
+    MarlokMessages::ShowPopup({.head = Translation::Get("save.notice.head"),
+                               .body = Translation::Format(body, keptAs),
+                               .buttons = {{.label = Translation::Get("popup.okay")}}});
 }
 
 }  // namespace
@@ -71,6 +88,7 @@ void StartScreen::OnEnable() {
     ListenWhileEnabled(MarlokMessages::showPopup, [this](const MarlokMessages::Popup& popup) {
         Object()->Require<NotificationPopup>("NotificationDialog")->Show(popup);
     });
+    TellOfTheSave();
     CommonScreen::instance->ShowPrizeWheelButton(true);
     HomeScreen::instance->SetPlayAction(
         [this] {

@@ -1,4 +1,4 @@
-// The cave: its rock, the evening outside its mouth, and the torchlight that is baked into both.
+// The cave: its rock with the torchlight baked in, and the view out of its mouth.
 
 #include "recipes/cave/cave_plan.h"
 
@@ -194,8 +194,10 @@ const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Models/Cave/Room", [] {
         // Near things first, so that less is painted over.
         return Lit((Furnishings() + Rocks()).Speckle(0.06f)) + Crystals() +
-               Lit((Floor() + Dome()).Speckle(0.05f)) + Outside();
+               Lit((Floor() + Dome()).Speckle(0.05f));
     });
+    // In plain colours: the scene gives it the evening through the colour filters.
+    book.Add("Models/Cave/Outside", Outside);
 });
 
 }  // namespace

@@ -96,6 +96,15 @@ const Chapter CHAPTER([](Cookbook& book) {
     book.Add("Images/Guide/Spikes", Spikes);
     book.Add("Images/Guide/Slope", [] { return Mountainside(false); });
     book.Add("Images/Guide/LavaSlope", [] { return Mountainside(true); });
+    // Molten rock seen from above its crest: a bright rim, then a glow that deepens downwards.
+    book.Add("Images/LavaCrest", [] {
+        return Image(8, 128).Paint([](Vec2 p) {
+            const float depth = (1 - p.y) / 2;
+            if (p.y > 0.86f) return Colour("gold").WithAlpha(0.95f);
+            if (p.y > 0.74f) return Colour("ember").WithAlpha(0.8f);
+            return Mix("lava", "ember", depth).WithAlpha(0.3f + 0.35f * depth);
+        });
+    });
     book.Add("Images/RisingGlow", [] {
         return Image(8, 128).Paint(
             [](Vec2 p) { return Colour().WithAlpha((1 - p.y) * (1 - p.y) / 4); });

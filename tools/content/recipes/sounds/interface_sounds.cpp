@@ -118,6 +118,13 @@ const Chapter CHAPTER([](Cookbook& book) {
     AddSound(book, "EggCrack", EggCrack);
     AddSound(book, "Drip",
              [] { return Tone(Wave::Sine, 0.14f, Slide(900, 2100, 0.09f)).Strike(); });
+    // Two quick chirps, falling: the cave's bat, when it is poked.
+    AddSound(book, "BatSqueak", [] {
+        const auto chirp = [](float hertz) {
+            return Tone(Wave::Sine, 0.06f, Slide(hertz, hertz * 0.62f, 0.05f)).Strike(0.003f, 4);
+        };
+        return chirp(5200).Add(chirp(4600), 0.7f, 0.09f).Reverb(0.25f, 0.5f);
+    });
 
     AddVariants(book, "Coin", 3, Coin);
     AddSound(book, "CoinsSpent", CoinsSpent);

@@ -85,8 +85,8 @@ Colour PaintVines(const Facet& facet) {
                                Mix("grass", "gold", 0.35f)};
         return rows[static_cast<int>(std::max(facet.rise, 0.0f) / 2.6f) % 3];
     }
-    return Mix(Mix("grass", "gold", 0.25f), "clay",
-               glm::clamp(0.1f + facet.patch * 0.25f, 0.0f, 1.0f));
+    const Colour stubble = Mix(Mix("grass", "gold", 0.45f), "sand", 0.15f);
+    return Mix(stubble, "clay", glm::clamp(0.1f + facet.patch * 0.25f, 0.0f, 1.0f));
 }
 
 Mesh VinesScenery(Random& random, float offCentre) {
@@ -136,7 +136,7 @@ Colour PaintSprings(const Facet& facet) {
         return crust[static_cast<int>(std::max(facet.rise, 0.0f) / 1.8f) % 3];
     }
     const Colour ground = Mix("white", "cream", 0.55f + facet.patch * 0.3f);
-    if (facet.patch > 0.4f) return Mix(ground, "gold", 0.45f);
+    if (facet.patch > 0.4f) return Mix(ground, Mix("gold", "sand", 0.5f), 0.45f);
     return facet.patch < -0.45f ? Mix(ground, "teal", 0.2f) : ground;
 }
 

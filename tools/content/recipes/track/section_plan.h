@@ -96,6 +96,21 @@ struct SectionPlan {
     std::vector<Vec2> coins = {};
     /// Where a power-up or an egg may appear.
     std::vector<Vec2> prizes = {};
+
+    // Set pieces, which only dress the section: nothing of them is solid, and none draws from the
+    // section's seed.
+
+    /// Where the ground shakes and the camera with it, by z.
+    std::vector<float> rumbles = {};
+    /// Wind over a gap that hands the doll a glider, by the middle of its low edge.
+    std::vector<Vec2> updrafts = {};
+    /// Birds that wheel high over a place.
+    std::vector<Vec2> flocks = {};
+    /// Chests of coins that burst open as the doll passes; keep them off the good line.
+    std::vector<Vec2> caches = {};
+    /// Weather that the section brings round the camera, by its template's name: a section that
+    /// leads into another region may set the new region's.
+    std::string weather = {};
 };
 
 /// Adds the recipes for the section's model and its template.

@@ -14,6 +14,8 @@ constexpr float TREE_SPACING = 11;
 constexpr float VERGE_SPACING = 12;
 constexpr float COVER_SPACING = 4;
 constexpr float ROLLER_RADIUS = 2.4f;
+/// From an updraft to the stake of the kite that flies in it, up on the left bank.
+constexpr Vec2 KITE_STAKE(-22, -5);
 /// How much of its speed the lava loses over water, where it crusts and steams: the doll cannot
 /// roll there, so a flow at full speed would catch it in every river.
 constexpr float LAVA_SLOWDOWN_IN_WATER = 0.45f;
@@ -43,7 +45,8 @@ public:
              {Marker("StartPoint", Vec3(0)), Marker("EndPoint", terrain.Floor({0, plan.length})),
               collision, Group("Meshes", meshes), Group("Fluids", Fluids()), LavaPath(),
               Group("ActionCameraPoints", CameraPoints()), Group("Props", Props()),
-              Group("Hazards", Hazards()), Group("Pickups", Pickups())}}};
+              Group("Hazards", Hazards()), Group("Pickups", Pickups()),
+              Group("SetPieces", SetPieces())}}};
     }
 
 private:
@@ -243,6 +246,28 @@ private:
             hazards.push_back(Only(roller.when, piece));
         }
         return hazards;
+    }
+
+    Json SetPieces() const {
+        Json pieces = Json::array();
+        for (const float z : plan.rumbles) {
+            pieces.push_back(Tilted("Rumble", terrain.Floor({0, z}), z));
+        }
+        for (const Vec2 place : plan.updrafts) {
+            pieces.push_back(Tilted("Updraft", terrain.Ground(place), place.y));
+            pieces.push_back(Piece("Kite", terrain.Ground(place + KITE_STAKE)));
+        }
+        for (const Vec2 place : plan.flocks) {
+            pieces.push_back(Piece("Flock", terrain.Ground(place)));
+        }
+        for (const Vec2 place : plan.caches) {
+            pieces.push_back(Tilted("Cache", terrain.Ground(place), place.y));
+        }
+        for (const Patch& river : plan.rivers) {
+            pieces.push_back(Tilted("Shoal", terrain.Floor(river.centre), river.centre.y));
+        }
+        if (!plan.weather.empty()) pieces.push_back(Piece(plan.weather, Vec3(0)));
+        return pieces;
     }
 
     Vec3 PickupPoint(Vec2 place) const {

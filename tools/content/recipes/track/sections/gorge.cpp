@@ -40,19 +40,22 @@ const Chapter CHAPTER([](Cookbook& book) {
         .slope = {{0, 26}, {25, 15}, {30, 15}, {33, 48}, {42, 34}, {65, 15}, {70, 15}, {73, 48},
                   {82, 34}, {105, 15}, {110, 15}, {113, 48}, {122, 34}, {150, 26}},
         .things = {{Spikes, {-9, 62}, "hard"}, {Spikes, {9, 102}, "hard"}},
-        .coins = {{15, 30}, {55, 70}, {95, 110}}});
+        .coins = {{15, 30}, {55, 70}, {95, 110}},
+        .flocks = {{-8, 70}}});
 
     // One bridge of rock leads over it.
     AddSection(book, {.name = "Chasm", .region = &Gorge(), .length = 135,
         .slope = {{0, 26}, {18, 34}, {65, 21}, {105, 21}, {135, 26}},
         .kickers = {{{{0, 55}, {3.5f, 7.5f}}, 1.2f}},
         .pits = {{{-13, 80}, {7, 14}}, {{13, 80}, {7, 14}}},
-        .coins = {{20, 60}}, .prizes = {{0, 118}}});
+        .coins = {{20, 60}}, .prizes = {{0, 118}},
+        .updrafts = {{0, 63}}, .flocks = {{6, 82}}});
 
     AddSection(book, {.name = "Rockfall", .region = &Gorge(), .length = 150,
         .line = {{0, 0}, {52, -5}, {110, 5}, {150, 0}},
         .rollers = {{55, 1, 14}, {112, -14, -1}, {40, 2, 14, "brutal"}},
-        .coins = {{35, 65}, {95, 125}}});
+        .coins = {{35, 65}, {95, 125}},
+        .rumbles = {28}});
 
     AddSection(book, {.name = "DustDevil", .region = &Gorge(),
         .line = {{0, 0}, {65, -6}, {120, 0}},

@@ -13,13 +13,14 @@ const Chapter CHAPTER([](Cookbook& book) {
     AddSection(book, {.name = "Meadow", .region = &Woods(),
         .slope = {{0, 26}, {15, 32}, {60, 30}, {120, 26}},
         .things = {{Breakables, {-8, 70}}, {Breakables, {9, 95}}},
-        .coins = {{35, 95}}, .prizes = {{0, 108}}});
+        .coins = {{35, 95}}, .prizes = {{0, 108}},
+        .flocks = {{4, 60}}, .caches = {{5, 45}}});
 
     AddSection(book, {.name = "Bend", .region = &Woods(),
         .weave = {{10, 0}, {115, 13}}, .pipe = {{0, 0}, {40, 1.5f}, {85, 1.5f}, {120, 0}},
         .line = {{0, 0}, {55, -5}, {120, 0}},
         .things = {{Obstacle, {7, 62}, "!calm"}, {Spikes, {3, 84}, "hard"}},
-        .coins = {{25, 85}}, .prizes = {{-1, 102}}});
+        .coins = {{25, 85}}, .prizes = {{-1, 102}}, .caches = {{-9, 40}}});
 
     AddSection(book, {.name = "Moguls", .region = &Woods(),
         .slope = {{0, 26}, {25, 30}, {95, 30}, {120, 26}},
