@@ -28,15 +28,10 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 std::optional<Recording> recording;
 float masterVolume = 1;
-/// The mixer sets aside memory for each voice it may play at once, some 33 KB each: 256 of them
-/// by default. A run and the cave play at most 25 at a time.
-constexpr ALCint MONO_VOICES = 64;
-constexpr ALCint STEREO_VOICES = 8;
 
 void Open(ALCdevice* opened, std::vector<ALCint> attributes) {
     // The limiter turns a pile-up of loud sounds down instead of letting it clip.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MONO_SOURCES,
-                                         MONO_VOICES, ALC_STEREO_SOURCES, STEREO_VOICES, 0});
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     device = opened;
     context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (!context) {
