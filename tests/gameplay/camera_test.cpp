@@ -1,11 +1,13 @@
 #include "engine/render/camera.h"
 
 #include "core/util/marlok_math.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/sight_clearer.h"
 #include "gameplay/glider/glider_controller.h"
+#include "gameplay/lava/lava_flow_manager.h"
 #include "support/run_test.h"
 #include "world/brasken_world_section.h"
 #include "world/world_builder.h"
@@ -130,36 +132,62 @@ TEST_F(RunCamera, TheViewTiltsNearTheGroundAtALimitedPace) {
     }
 }
 
-// A boulder between the camera and the doll is left alone while the doll lives; once it is dead,
-// the boulder fades to see-through while it stays in the way, and is solid again, with its own
-// material, once it has moved on.
-TEST_F(RunCamera, ADeadDollIsSeenThroughWhatStandsInTheWay) {
+// A boulder between the camera and the doll fades away while the doll lives. Once it is dead, the
+// boulder is see-through while it stays in the way, unless it is so near the camera that it would
+// fill the view; it is solid again, with its own material, once it has moved on.
+TEST_F(RunCamera, TheDollIsSeenThroughWhatStandsInTheWay) {
     SceneObject& eye = *CameraController::instance->myCamera->Object();
-    const SightClearer& clearer = *eye.Require<SightClearer>();
+    SightClearer& clearer = *eye.Require<SightClearer>();
     SceneObject* boulder = Spawn(R"({"layer": "Obstacle", "SphereCollider": {"radius": 1.5},
         "children": [{"name": "Model", "MeshRenderer": {"mesh": "Models/Boulder",
                                                          "material": "Materials/Shiny"}}]})");
     Renderer* model = boulder->Require<Renderer>("Model");
     const std::shared_ptr<Material> own = model->SharedMaterial();
-    const auto inTheWay = [&] {
-        boulder->SetPosition(Lerp(eye.Position(), Position(), 0.4f));
-        Frames();
+    const auto alpha = [&] { return model->SharedMaterial()->GetColor(Material::MAIN_COLOR).a; };
+    const auto inTheWay = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            boulder->SetPosition(Lerp(eye.Position(), Position(), 0.4f));
+            // Once the doll has slid on, two metres in front of the camera.
+            if (player->dead) {
+                boulder->SetPosition(eye.Position() +
+                                     glm::normalize(Position() - eye.Position()) * 2.0f);
+            }
+            Frames();
+        }
     };
-    for (int frame = 0; frame < 30; ++frame) inTheWay();
-    EXPECT_FALSE(clearer.Clears(model));
-    EXPECT_EQ(model->SharedMaterial(), own);
+    inTheWay(30);
+    ASSERT_TRUE(clearer.Clears(model));
+    EXPECT_EQ(alpha(), 0);
 
     player->KillPlayer(DeathType::KnockedOut);
-    for (int frame = 0; frame < 60; ++frame) inTheWay();
+    inTheWay(60);
+    EXPECT_EQ(alpha(), 0);
+    clearer.nearDistance = 0;
+    inTheWay(60);
     ASSERT_TRUE(clearer.Clears(model));
-    const Material& seen = *model->SharedMaterial();
-    EXPECT_EQ(seen.blend, Material::Blend::Alpha);
-    EXPECT_NEAR(seen.GetColor(Material::MAIN_COLOR).a, clearer.clearedAlpha, 1e-3f);
+    EXPECT_EQ(model->SharedMaterial()->blend, Material::Blend::Alpha);
+    EXPECT_NEAR(alpha(), clearer.clearedAlpha, 1e-3f);
 
     boulder->SetPosition(eye.Position() + eye.Right() * 40.0f);
     Frames(60);
     EXPECT_FALSE(clearer.Clears(model));
     EXPECT_EQ(model->SharedMaterial(), own);
+}
+
+// The flow runs on over a doll that died in it, and past the camera's vantage point: the camera
+// keeps above it, looking on from outside.
+TEST_F(RunCamera, WatchesADeathInTheLavaFromAboveTheFlow) {
+    const SceneObject& eye = *CameraController::instance->myCamera->Object();
+    player->KillPlayer(DeathType::Lava);
+    bool passed = false;
+    for (int frame = 0; frame < 900 && LavaFlowManager::instance->IsEnabled(); ++frame) {
+        Frames();
+        const Vec3 at = eye.Position();
+        const auto lava = Physics::Raycast(at + UP * 60.0f, -UP, 60, LayerMask::Of({"Hazard"}));
+        ASSERT_FALSE(lava) << "under the lava in frame " << frame << " at " << at.y;
+        passed = passed || LavaFlowManager::instance->lavaZDistFromPlayer < 0;
+    }
+    EXPECT_TRUE(passed);
 }
 
 class CameraAfterDeath : public RunTest, public testing::WithParamInterface<DeathType> {};

@@ -59,13 +59,15 @@ bool Crosses(const Vec3& a, const Vec3& b, const Vec3& c, const Segment& segment
     return along >= 0 && along <= 1;
 }
 
-bool Hides(const Material* material) {
-    if (!material || material->blend == Material::Blend::Additive) return false;
+bool Hides(const Material* material, Faded faded) {
+    if (!material) return false;
+    if (faded == Faded::Counted) return true;
+    if (material->blend == Material::Blend::Additive) return false;
     return material->blend == Material::Blend::Opaque ||
            material->GetColor(Material::MAIN_COLOR).a >= FAINTEST_COVER;
 }
 
-bool MeshHides(const MeshRenderer& renderer, const Segment& world) {
+bool MeshHides(const MeshRenderer& renderer, const Segment& world, Faded faded) {
     const Mesh& mesh = *renderer.mesh;
     if (mesh.positions.empty()) return true;  // Its bounds were crossed; that is all there is.
     const SceneObject& object = *renderer.Object();
@@ -74,7 +76,7 @@ bool MeshHides(const MeshRenderer& renderer, const Segment& world) {
     if (!Crosses(mesh.bounds, local)) return false;
     for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
         const Material* material = renderer.SharedMaterial(sub).get();
-        if (!Hides(material)) continue;
+        if (!Hides(material, faded)) continue;
         const Mesh::Indices& indices = mesh.subMeshes[sub];
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             if (Crosses(mesh.positions[indices[i]], mesh.positions[indices[i + 1]],
@@ -88,7 +90,8 @@ bool MeshHides(const MeshRenderer& renderer, const Segment& world) {
 
 }  // namespace
 
-std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, float targetReach) {
+std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, float targetReach,
+                                         Faded faded) {
     std::vector<MeshRenderer*> found;
     const float length = glm::distance(eye, target) - targetReach;
     if (length <= 0) return found;
@@ -96,7 +99,7 @@ std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, fl
     for (Renderer* each : Renderer::All()) {
         auto* renderer = dynamic_cast<MeshRenderer*>(each);
         if (!renderer || !renderer->mesh || renderer->hiddenByLod) continue;
-        if (Crosses(renderer->WorldBounds(), world) && MeshHides(*renderer, world)) {
+        if (Crosses(renderer->WorldBounds(), world) && MeshHides(*renderer, world, faded)) {
             found.push_back(renderer);
         }
     }

@@ -4,8 +4,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sight_line.h"
 #include "engine/scene/fields.h"
+#include "gameplay/doll/driver.h"
 #include "gameplay/player/player_controller.h"
 
 namespace kerfu {
@@ -18,6 +20,10 @@ constexpr float DOLL_REACH = 0.6f;
 constexpr int MOST_IN_A_ROW = 4;
 // How far past a thing's surface the next look starts, inside it.
 constexpr float STEP_INSIDE = 0.05f;
+// Metres around the doll's middle that count as the doll, for the living doll's sight line.
+constexpr float DOLL_MIDDLE_REACH = 0.5f;
+// Anything this wide is landscape rather than a thing in the way: it is never faded.
+constexpr float WIDEST_THING = 30;
 
 }  // namespace
 
@@ -25,7 +31,9 @@ KERFU_COMPONENT(SightClearer);
 
 void SightClearer::Declare(Fields<SightClearer>& type) {
     type.Field("mask", &SightClearer::mask)
+        .Field("keptWhileAlive", &SightClearer::keptWhileAlive)
         .Field("clearedAlpha", &SightClearer::clearedAlpha)
+        .Field("nearDistance", &SightClearer::nearDistance)
         .Field("fadeRate", &SightClearer::fadeRate);
 }
 
@@ -36,13 +44,21 @@ bool SightClearer::Clears(const Renderer* renderer) const {
 }
 
 void SightClearer::OnLateUpdate() {
-    for (Cleared& each : cleared) each.inTheWay = false;
+    for (Cleared& each : cleared) each.inTheWay = each.near = false;
     const PlayerController* player = PlayerController::instance;
-    if (player && player->dead && player->playerXForm) FindWhatIsInTheWay(*player->playerXForm);
+    if (player && player->playerXForm) {
+        player->dead ? FindWhatIsInTheWay(*player->playerXForm)
+                     : FindWhatHidesTheLivingDoll(*player);
+    }
 
+    const Vec3 eye = Object()->Position();
     const float step = fadeRate * Time::Delta();
     std::erase_if(cleared, [&](Cleared& each) {
-        return !each.renderer || !Fade(each, each.inTheWay ? clearedAlpha : 1, step);
+        if (!each.renderer) return true;
+        const Bounds bounds = each.renderer->WorldBounds();
+        each.near = glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye) < nearDistance;
+        const bool faint = each.near || (player && !player->dead);
+        return !Fade(each, !each.inTheWay ? 1 : faint ? 0 : clearedAlpha, step);
     });
 }
 
@@ -76,16 +92,37 @@ void SightClearer::FindWhatIsInTheWay(const SceneObject& doll) {
     }
 }
 
-void SightClearer::MarkInTheWay(SceneObject& thing) {
-    for (Renderer* renderer : thing.GetAllInChildren<Renderer>()) {
-        auto known = std::ranges::find_if(
-            cleared, [renderer](const Cleared& each) { return each.renderer.Get() == renderer; });
-        if (known == cleared.end()) {
-            if (renderer->materials.empty()) continue;
-            known = cleared.insert(cleared.end(), {renderer, renderer->materials});
+void SightClearer::FindWhatHidesTheLivingDoll(const PlayerController& player) {
+    const SceneObject& self = *Object();
+    const std::array<const SceneObject*, 2> parts = {player.playerXForm.Get(),
+                                                     player.player->driversHead.Get()};
+    for (const SceneObject* doll : parts) {
+        if (!doll) continue;
+        for (MeshRenderer* renderer :
+             MeshesInSight(self.Position(), doll->Position(), DOLL_MIDDLE_REACH, Faded::Counted)) {
+            const SceneObject* thing = renderer->Object();
+            const Vec3 size = renderer->WorldBounds().Size();
+            if (keptWhileAlive.Contains(thing->Layer()) || thing->IsWithin(player.Object()) ||
+                std::max({size.x, size.y, size.z}) > WIDEST_THING) {
+                continue;
+            }
+            MarkInTheWay(renderer);
         }
-        known->inTheWay = true;
     }
+}
+
+void SightClearer::MarkInTheWay(SceneObject& thing) {
+    for (Renderer* renderer : thing.GetAllInChildren<Renderer>()) MarkInTheWay(renderer);
+}
+
+void SightClearer::MarkInTheWay(Renderer* renderer) {
+    auto known = std::ranges::find_if(
+        cleared, [renderer](const Cleared& each) { return each.renderer.Get() == renderer; });
+    if (known == cleared.end()) {
+        if (renderer->materials.empty()) return;
+        known = cleared.insert(cleared.end(), {renderer, renderer->materials});
+    }
+    known->inTheWay = true;
 }
 
 bool SightClearer::Fade(Cleared& each, float target, float step) {
