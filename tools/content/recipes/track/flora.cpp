@@ -167,7 +167,7 @@ Mesh SnowFir(float height, int detail, int seed) {
 Mesh Tufa(float radius, float height, int detail, int seed) {
     Random random(seed);
     Mesh stack;
-    const int tiers = 3 + detail;
+    const int tiers = 2 + detail;
     float y = -FOOTING;
     for (int i = 0; i < tiers; ++i) {
         const float top = height * (i + 1) / tiers;
@@ -185,7 +185,7 @@ Mesh Tufa(float radius, float height, int detail, int seed) {
 }
 
 Mesh SinterCone(float radius, float height, int detail) {
-    const int sides = 6 + detail * 2;
+    const int sides = 5 + detail * 2;
     Mesh cone = Lathe({{radius, -FOOTING},
                        {radius * 0.75f, height * 0.4f},
                        {radius * 0.32f, height},

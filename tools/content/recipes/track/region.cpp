@@ -185,7 +185,7 @@ const Region& Vines() {
     static const Region region{"Vines",
         {{13.5f, 0}, {16, 0.4f}, {18, 1}, {20, 2}, {22, 3.4f}, {24, 5}, {26, 7.5f}, {28, 8.2f},
          {34, 9}, {40, 14}, {50, 15}, {60, 21}, {74, 23}, {92, 30}, {125, 10}},
-        PaintVines, Mix("sand", "clay", 0.2f), VinesCrag, VinesScenery, 0.7f};
+        PaintVines, Mix("sand", "clay", 0.2f), VinesCrag, VinesScenery, 0.6f};
     return region;
 }
 
@@ -201,7 +201,7 @@ const Region& Springs() {
     static const Region region{"Springs",
         {{13.5f, 0}, {16, 0.4f}, {18, 1.1f}, {20, 2.2f}, {22, 3.8f}, {24, 5.8f}, {26, 8},
          {30, 8.6f}, {40, 12}, {50, 20}, {64, 24}, {80, 32}, {100, 27}, {125, 8}},
-        PaintSprings, Mix("sand", "clay", 0.3f), SpringsCrag, SpringsScenery, 0.45f,
+        PaintSprings, Mix("sand", "clay", 0.3f), SpringsCrag, SpringsScenery, 0.3f,
         "Materials/Water"};
     return region;
 }

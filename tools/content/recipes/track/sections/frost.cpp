@@ -49,15 +49,15 @@ const Chapter CHAPTER([](Cookbook& book) {
     // Boulders that the volcano has thrown out roll to and fro across the snow.
     AddSection(book, {.name = "Snowslide", .region = &Frost(), .length = 150,
         .line = {{0, 0}, {55, 5}, {110, -5}, {150, 0}},
-        .rollers = {{60, -14, -1}, {112, 1, 14}, {86, 5, 15, "hard"}},
+        .rollers = {{60, -13, -3}, {112, 3, 13}, {86, 7, 15, "brutal"}},
         .coins = {{35, 70}, {95, 130}}});
 
     // Boulders under snow, with ice shards between them.
     AddSection(book, {.name = "IceFall", .region = &Frost(), .length = 150,
+        .slope = {{0, 26}, {20, 30}, {130, 30}, {150, 26}},
         .line = {{0, 0}, {45, -4}, {95, 5}, {150, 0}},
-        .things = {{Obstacle, {4, 42}}, {Obstacle, {-12, 55}}, {Breakables, {10, 70}},
-                   {Obstacle, {-3, 92}, "hard"}, {Obstacle, {12, 108}}, {Obstacle, {-6, 125}},
-                   {Spikes, {-12, 112}, "brutal"}},
+        .things = {{Obstacle, {6, 45}}, {Obstacle, {-12, 62}}, {Breakables, {10, 75}},
+                   {Obstacle, {13, 110}, "hard"}, {Spikes, {-12, 112}, "brutal"}},
         .coins = {{30, 60}, {80, 130}}, .prizes = {{12, 88}}});
 
     AddSection(book, {.name = "FrostToSprings", .region = &Frost(), .nextRegion = &Springs(),
