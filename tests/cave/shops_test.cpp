@@ -4,6 +4,7 @@
 #include "core/save/game_data.h"
 #include "engine/audio/audio.h"
 #include "engine/base/binary_reader.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/label.h"
 #include "gameplay/audio/audio_manager.h"
 #include "gameplay/doll/driver.h"
@@ -106,6 +107,22 @@ TEST_F(CaveTest, SpaceGivesCoinsOnlyWithTheDevelopersTools) {
     EXPECT_THAT(Texts(), Contains("400"));
     Restart();
     EXPECT_EQ(GameData::GetTotalCoinCount(), 400);
+}
+
+TEST_F(CaveTest, TheMakersScreenOffersOnlyGamesThatHaveAStorePage) {
+    Enter();
+    Click("ButtonRow/Settings");
+    // With nothing to link to, there is no screen to go to.
+    EXPECT_FALSE(Scenes::Find("ButtonGrid/MarlokButton")->Get<Button>()->IsInteractable());
+
+    Settings::Override(R"({"makerPages": {"kite": "https://example.org/kite"}})");
+    Restart();
+    Click("ButtonRow/Settings");
+    Click("ButtonGrid/MarlokButton");
+    EXPECT_TRUE(Shows("Content/kite"));
+    for (const std::string other : {"yolk", "sock", "tops"}) {
+        EXPECT_FALSE(Shows("Content/" + other)) << other;
+    }
 }
 
 class SoundTest : public CaveTest {

@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/input/devices.h"
 #include "engine/window/screen.h"
+#include "platform/settings.h"
 #include "playtest/on_screen.h"
 #include "screens/frontend/home_screen.h"
 #include "support/cave_test.h"
@@ -23,6 +24,9 @@ protected:
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         Devices::Open();
+        // The maker's games have store pages, so that its list shows them.
+        Settings::Override(
+            R"({"makerPages": {"yolk": "a", "kite": "b", "sock": "c", "tops": "d"}})");
         Enter();
     }
     ~TouchScreenTest() override {
@@ -69,7 +73,10 @@ TEST_F(TouchScreenTest, AFingerPressesOnLiftingAndScrollsTheLists) {
     Tap(CentreOf("ButtonRow/Settings"));
     Tap(CentreOf("ButtonGrid/MarlokButton"));
     ASSERT_TRUE(Shows("Scroll View/Viewport/Content/yolk"));
-    // A pad or the keys move it too.
+    SceneObject* games = playtest::ShownAtPath("Scroll View/Viewport/Content").at(0);
+    // More than the list shows at once, which a pad or the keys move too.
+    for (int more = 0; more < 3; ++more) Spawn(R"({"template": "Game/Cave/UI/OtherGame"})", games);
+    Frames();
     auto* list = playtest::ShownAtPath("Scroll View").at(0)->Require<MarlokScrollRect>();
     const Vec2 start = CentreOf("Scroll View/Viewport/Content/yolk");
     Send(SDL_FINGERDOWN, start);

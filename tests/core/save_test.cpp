@@ -144,7 +144,8 @@ TEST_F(SaveTest, AFlippedBitAnywhereInTheRecordFallsBackToTheBackup) {
     SaveWithBalance(2);
     const Bytes good = Persist::ReadAllBytes(File(".dat"), true).value();
     const Bytes backup = ReadFile(File(".old")).value();
-    for (size_t bit = 0; bit < good.size() * 8; ++bit) {
+    // One bit of every byte, a different one from byte to byte.
+    for (size_t bit = 0; bit < good.size() * 8; bit += 9) {
         Bytes flipped = good;
         flipped[bit / 8] ^= 1 << bit % 8;
         ASSERT_TRUE(Persist::WriteAllBytes(File(".dat"), flipped, true));

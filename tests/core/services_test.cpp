@@ -96,10 +96,19 @@ TEST(Json, ADocumentPastItsBoundsIsRefusedAsADamagedOneIs) {
     };
     const std::string longText = "\"" + std::string(MAX_JSON_BYTES, 'x') + "\"";
     const std::string wide = "[" + members(MAX_JSON_MEMBERS) + "," + members(3) + "]";
+    // As many full objects as the document may hold, and one member more.
+    std::string full = "[";
+    for (size_t i = 0; i < MAX_JSON_ALL_MEMBERS / MAX_JSON_MEMBERS; ++i) {
+        full += members(MAX_JSON_MEMBERS) + ",";
+    }
+    const std::string overfull = full + "{\"k\": 0}]";
+    full.back() = ']';
     for (const auto& [text, good] : {std::pair{members(MAX_JSON_MEMBERS), true},
                                      {members(MAX_JSON_MEMBERS + 1), false},
                                      {members(100'000), false},
                                      {wide, true},
+                                     {full, true},
+                                     {overfull, false},
                                      {"{\"a\": " + members(MAX_JSON_MEMBERS + 1) + "}", false},
                                      {nested(MAX_JSON_DEPTH), true},
                                      {nested(MAX_JSON_DEPTH + 2), false},

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
+#include "engine/render/sight_line.h"
 #include "engine/window/screen.h"
 #include "support/game_test.h"
 
@@ -56,6 +57,27 @@ public:
     Camera* camera;
     std::shared_ptr<Mesh> square = Square();
 };
+
+TEST_F(RenderTest, ASightLineMeetsOnlyTheSurfacesThatACameraWouldSeeInFrontOfItsTarget) {
+    auto* renderer =
+        Show(R"({"MeshRenderer": {"material": {"shader": "Unlit"}}})")->Get<MeshRenderer>();
+    renderer->Object()->SetPosition({0, 0, 3});
+    const auto sees = [](const Vec3& eye, const Vec3& target) {
+        return !MeshesInSight(eye, target, 0.5f).empty();
+    };
+    EXPECT_TRUE(sees({0, 0, 0}, {0, 0, 6}));
+    // Beside it, within the target's own reach, or behind its back face: nothing in the way.
+    EXPECT_FALSE(sees({2, 0, 0}, {2, 0, 6}));
+    EXPECT_FALSE(sees({0, 0, 0}, {0, 0, 3.3f}));
+    EXPECT_FALSE(sees({0, 0, 6}, {0, 0, 0}));
+    // Faded nearly away, it hides nothing; faded only a little, it still does.
+    for (const auto& [alpha, hides] : {std::pair(0.1f, false), {0.5f, true}}) {
+        Material& own = renderer->OwnMaterial();
+        own.blend = Material::Blend::Alpha;
+        own.SetColor(Material::MAIN_COLOR, Color(1, 1, 1, alpha));
+        EXPECT_EQ(sees({0, 0, 0}, {0, 0, 6}), hides) << alpha;
+    }
+}
 
 TEST_F(RenderTest, DrawsWhereTheCameraSaysAndHidesBackFaces) {
     SceneObject* object = Show(R"({"position": [2, 1, 4],

@@ -166,5 +166,25 @@ TEST_F(AudioManagerTest, TheCaveTuneMakesWayForTheCredits) {
     EXPECT_EQ(tune->volume, 1);
 }
 
+TEST_F(AudioManagerTest, TheTitleTuneLeadsIntoTheRunsMusicAndStaysAwayAfterTheOutro) {
+    const SoundSource* tune = Source("MusicMain/TitleTune");
+    RunFor(2);
+    EXPECT_TRUE(tune->IsPlaying());
+    EXPECT_EQ(tune->volume, 1);
+    audio->StartMusic();
+    RunFor(1);
+    EXPECT_EQ(tune->volume, 0);
+    // The outro plays once, and then the game-over screen is quiet.
+    audio->PlayOutro(false);
+    ASSERT_TRUE(RunUntil([&] { return !main->IsPlaying(); }, 30));
+    RunFor(2);
+    EXPECT_EQ(tune->volume, 0);
+
+    // The music switch silences it with the rest.
+    Preferences::SetInt("music_off", 1);
+    Load("RunAudio");
+    EXPECT_FALSE(Source("MusicMain/TitleTune")->Object()->IsActive());
+}
+
 }  // namespace
 }  // namespace kerfu

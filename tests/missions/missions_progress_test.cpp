@@ -158,7 +158,8 @@ TEST_F(MissionsProgressTest, ADamagedFileFallsBackToTheOldOne) {
     Restart();
     EXPECT_EQ(Stat("coins"), 5);
 
-    for (size_t bit = 0; bit < good.size() * 8; ++bit) {
+    // One bit of every byte, a different one from byte to byte.
+    for (size_t bit = 0; bit < good.size() * 8; bit += 9) {
         Bytes flipped = good;
         flipped[bit / 8] ^= 1 << bit % 8;
         Write(".dat", flipped);

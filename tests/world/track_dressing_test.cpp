@@ -132,6 +132,22 @@ TEST_F(TrackDressingTest, TheDollSetsOffTheRumbleOfARockfall) {
     EXPECT_TRUE(RunUntil([&] { return glm::length(camera.LocalPosition()) > 0.1f; }, 0.5f));
 }
 
+TEST_F(TrackDressingTest, ASectionIntoTheAshBringsAshfallRoundTheCamera) {
+    Ride("VinesToAsh");
+    SceneObject& ashfall = InFirst("SetPieces/Ashfall");
+    const SceneObject& camera = *Scenes::Find("CameraController")->Require("GameCamera");
+    ASSERT_TRUE(RunUntil([&] { return camera.IsActive(); }, 5));
+    RunFor(1);
+    // A frame behind, since the camera moves later in the frame.
+    EXPECT_LT(glm::distance(ashfall.Position(), camera.Position() + Vec3(0, 2, 14)), 1.5f);
+    ParticleSystem& flakes = *ashfall.Require<ParticleSystem>();
+    ASSERT_GT(flakes.Particles().size(), 50);
+    for (const Particle& flake : flakes.Particles()) {
+        const Vec3 off = glm::abs(flake.position - ashfall.Position());
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(off, flakes.boxSize * 0.5f + 0.01f)));
+    }
+}
+
 TEST_F(TrackDressingTest, MotesStayAroundTheRunCamera) {
     Ride("Meadow");
     RunFor(2);
@@ -154,6 +170,11 @@ void ThrowDollAt(const SceneObject& object, const Vec3& offset, const Vec3& velo
     doll->SetPosition(doll->Position() + object.Position() + offset -
                       player->playerXForm->Position());
     player->player->SetKinematic(false, velocity);
+}
+
+/// Sends the doll over the ground and through the middle of an object that lies along the slope.
+void ThrowDollAlong(const SceneObject& object) {
+    ThrowDollAt(object, object.Rotation() * Vec3(0, 1, -6), object.Forward() * 20.0f);
 }
 
 struct Knock {
@@ -277,7 +298,7 @@ TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
     const int before = GameData::GetTotalCoinCount();
 
     PlayerController::instance->player->bGhost = ghost;
-    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    ThrowDollAlong(cache);
     ASSERT_TRUE(RunUntil([&] { return shine.IsActiveSelf(); }, 1));
     RunFor(0.6f);
     const bool open = lid.LocalRotation() != Quat();
@@ -288,7 +309,7 @@ TEST_P(CacheTest, PaysThePlayerOnceAndShowsTheCoinsFlyingButNotForAGhost) {
     // The shine fades, and the chest pays no more however often it is hit.
     RunFor(2.5f);
     EXPECT_FALSE(shine.IsActiveSelf());
-    ThrowDollAt(cache, {0, 1.5f, -6}, {0, 0, 20});
+    ThrowDollAlong(cache);
     RunFor(1);
     EXPECT_EQ(GameData::GetTotalCoinCount() - before, ghost ? 0 : 10);
 }

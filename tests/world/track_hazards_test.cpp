@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
     , TrackHazardsTest,
     testing::Values(Peril{DeathType::Lava, "LavaPools", "Fluids/LavaPool", {0, 13, -22}},
                     Peril{DeathType::Pit, "Sinkholes", "Fluids/Pit", {0, 17, -20}},
-                    Peril{DeathType::Impaled, "SpikeField", "Hazards/Spikes", {0, 6, -10}},
+                    // A metre higher than the others: thrown from 1 m above this slope, the doll
+                    // stopped short of the spikes after some unseeded draws before the throw.
+                    Peril{DeathType::Impaled, "SpikeField", "Hazards/Spikes", {0, 7, -10}},
                     Peril{DeathType::Tornado, "DustDevil", "Hazards/Tornado", {0, 6, -10}},
                     Peril{DeathType::Drowned, "Whirlpools", "Hazards/Whirlpool", {0, 6, -10}},
                     Peril{DeathType::KnockedOut, "Crushers", "Hazards/Roller/Boulder", {0, 2, -5}}),

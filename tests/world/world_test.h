@@ -4,6 +4,7 @@
 #include "core/save/game_data.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
+#include "engine/math/random.h"
 #include "support/game_test.h"
 #include "world/world_builder.h"
 #include "world/world_section.h"
@@ -68,7 +69,13 @@ public:
         RunFor(0.5f);
         if (holdLava) Scenes::Find("LavaFlow")->SetActive(false);
         first = WorldBuilder::instance->GetFirstSection()->Object();
+        // Making every section of the pool draws from the unseeded generator too, as many times
+        // as the shipped sections have spots. From here on the draws (the doll's twitches among
+        // them) depend on this section alone, and not on a change to another one.
+        Random::Seed(RIDE_SEED);
     }
+
+    static constexpr uint64_t RIDE_SEED = 1;
 
     /// An object of the first section after the summit.
     SceneObject& InFirst(std::string_view path) const { return *first->Require(path); }

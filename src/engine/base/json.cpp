@@ -13,17 +13,17 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
         return std::nullopt;
     };
     if (text.size() > MAX_JSON_BYTES) return refuse("too long");
-    // Copying and printing a document recurse, so depth must be bounded where it comes in. An
-    // object keeps its members in order and looks a name up by going through them, so their
-    // number is bounded too.
+    // Copying and printing a document recurse, so depth must be bounded where it comes in.
     std::vector<size_t> members;
+    size_t allMembers = 0;
     const auto limit = [&](int depth, Json::parse_event_t event, Json&) {
         using enum Json::parse_event_t;
         if (depth > MAX_JSON_DEPTH) throw std::runtime_error("nested too deeply");
         if (event == object_start) members.push_back(0);
         if (event == object_end) members.pop_back();
-        if (event == key && ++members.back() > MAX_JSON_MEMBERS) {
-            throw std::runtime_error("an object has too many members");
+        if (event == key &&
+            (++members.back() > MAX_JSON_MEMBERS || ++allMembers > MAX_JSON_ALL_MEMBERS)) {
+            throw std::runtime_error("too many members");
         }
         return true;
     };

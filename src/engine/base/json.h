@@ -13,7 +13,10 @@ using Json = nlohmann::ordered_json;
 
 /// What a document may cost. The largest the game ships is a few kilobytes.
 constexpr size_t MAX_JSON_BYTES = 4 << 20;
-constexpr size_t MAX_JSON_MEMBERS = 4096;
+/// Of one object, and of all the objects in a document: an object looks a member up by going
+/// through them, so reading one costs the square of their number.
+constexpr size_t MAX_JSON_MEMBERS = 1024;
+constexpr size_t MAX_JSON_ALL_MEMBERS = 65536;
 constexpr int MAX_JSON_DEPTH = 100;
 
 /// Reads a document that may hold comments and may come from anywhere: never throws, and refuses

@@ -15,7 +15,8 @@ constexpr float FADE_IN_SECONDS = 1.5f;
 KERFU_COMPONENT(BackgroundMusic);
 
 void BackgroundMusic::Declare(Fields<BackgroundMusic>& type) {
-    type.Field("yieldsTo", &BackgroundMusic::yieldsTo);
+    type.Field("yieldsTo", &BackgroundMusic::yieldsTo)
+        .Field("yieldsForGood", &BackgroundMusic::yieldsForGood);
 }
 
 void BackgroundMusic::OnCreate() {
@@ -24,8 +25,10 @@ void BackgroundMusic::OnCreate() {
 }
 
 void BackgroundMusic::OnUpdate() {
-    const bool yielding = std::ranges::any_of(
+    const bool othersPlay = std::ranges::any_of(
         yieldsTo, [](const SoundSource* other) { return other && other->IsPlaying(); });
+    hasYielded = hasYielded || othersPlay;
+    const bool yielding = othersPlay || (yieldsForGood && hasYielded);
     const float rate = fullVolume / (yielding ? FADE_OUT_SECONDS : FADE_IN_SECONDS);
     source->volume =
         MoveTowards(source->volume, yielding ? 0 : fullVolume, rate * Time::UnscaledDelta());

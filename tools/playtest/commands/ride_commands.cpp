@@ -6,6 +6,8 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sight_line.h"
 #include "engine/window/screen.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/doll/driver.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int LEFT_FINGER = 20;
 constexpr int RIGHT_FINGER = 21;
+/// Metres around the doll's middle that count as the doll.
+constexpr float DOLL_REACH = 0.5f;
 
 Hold held;
 
@@ -28,9 +32,12 @@ Hold held;
 float maxJointGap = 0;
 Handle<Driver> measuredDoll;
 
-/// The longest time in this run that the ground stood between the camera and the living doll.
+/// The longest time in this run that anything stood between the camera and the living doll, and
+/// what stood there when that stretch began.
 float longestHidden = 0;
 float hiddenFor = 0;
+std::string hiddenBy;
+std::string longestHiddenBy;
 
 void SetFinger(int finger, float across, bool& isDown, bool down) {
     if (std::exchange(isDown, down) == down) return;
@@ -80,28 +87,62 @@ const Command COAST("coast", [](Session& session, const Arguments& arguments) {
 void MeasureJoints() {
     if (!PlayerController::instance) return;
     Driver* doll = PlayerController::instance->player;
-    if (std::exchange(measuredDoll, doll) != doll) maxJointGap = longestHidden = hiddenFor = 0;
+    if (std::exchange(measuredDoll, doll) != doll) {
+        maxJointGap = longestHidden = hiddenFor = 0;
+        longestHiddenBy.clear();
+    }
     for (const Joint* joint : doll->Object()->GetAllInChildren<Joint>()) {
         maxJointGap = std::max(maxJointGap, joint->Gap());
     }
 }
 
-bool GroundHidesDoll(const PlayerController& player) {
-    const CameraController* rig = GameManager::instance->cameraController;
-    if (!rig || !rig->myCamera) return false;
-    const Vec3 eye = rig->myCamera->Object()->Position();
-    const Vec3 toDoll = player.playerXForm->Position() - eye;
+/// What stands between the camera and a point of the doll: the ground, or anything drawn that is
+/// not the player's own. Empty while that point is in sight.
+std::string WhatHides(const PlayerController& player, const Vec3& eye, const Vec3& point) {
+    const Vec3 toPoint = point - eye;
     // The doll's own half a metre may rest on the ground.
-    const float length = glm::length(toDoll) - 0.5f;
+    const float length = glm::length(toPoint) - DOLL_REACH;
     static const LayerMask GROUND = LayerMask::Of({"Ground"});
-    return length > 0 && Physics::Raycast(eye, toDoll, length, GROUND).has_value();
+    if (length > 0 && Physics::Raycast(eye, toPoint, length, GROUND)) return "the ground";
+    // The player's own things: the doll, its glider and its shield's bubble.
+    const std::array<const SceneObject*, 3> own = {
+        player.Object(), player.player->Object(),
+        player.glider ? player.glider->Object() : nullptr};
+    for (const MeshRenderer* renderer : MeshesInSight(eye, point, DOLL_REACH)) {
+        const SceneObject* thing = renderer->Object();
+        const auto isOwn = [thing](const SceneObject* part) {
+            return part && thing->IsWithin(part);
+        };
+        if (std::ranges::none_of(own, isOwn)) return thing->Path();
+    }
+    return "";
+}
+
+/// What hides the doll from the camera: its middle and its head are both out of sight, for a
+/// player who sees either knows where the doll is. Empty while it is in sight.
+std::string WhatHidesDoll(const PlayerController& player) {
+    const CameraController* rig = GameManager::instance->cameraController;
+    if (!rig || !rig->myCamera) return "";
+    const Vec3 eye = rig->myCamera->Object()->Position();
+    std::string hider = WhatHides(player, eye, player.playerXForm->Position());
+    if (const SceneObject* head = player.player->driversHead; head && !hider.empty()) {
+        if (WhatHides(player, eye, head->Position()).empty()) hider.clear();
+    }
+    return hider;
 }
 
 void MeasureView() {
     const PlayerController* player = PlayerController::instance;
     if (!player || player->dead || !GameManager::instance->gameStartedAndIntroOver) return;
     if (Time::Scale() <= 0) return;
-    hiddenFor = GroundHidesDoll(*player) ? hiddenFor + Time::UnscaledDelta() : 0;
+    const std::string hider = WhatHidesDoll(*player);
+    if (hider.empty()) {
+        hiddenFor = 0;
+        return;
+    }
+    if (hiddenFor == 0) hiddenBy = hider;
+    hiddenFor += Time::UnscaledDelta();
+    if (hiddenFor > longestHidden) longestHiddenBy = hiddenBy;
     longestHidden = std::max(longestHidden, hiddenFor);
 }
 
@@ -127,6 +168,7 @@ const StateFields RUN_STATE([](Json& state) {
     state["deathType"] = EnumName(player->killedBy);
     state["maxJointGap"] = maxJointGap;
     state["longestHidden"] = longestHidden;
+    state["longestHiddenBy"] = longestHiddenBy;
 });
 
 }  // namespace

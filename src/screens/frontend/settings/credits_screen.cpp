@@ -10,7 +10,8 @@
 namespace kerfu {
 namespace {
 
-// A heading that contains another comes before it.
+// A heading that contains another comes before it. Besides the headings, the one line that
+// says who made the game's pictures and sounds is words rather than names.
 constexpr std::pair<std::string_view, std::string_view> HEADINGS[] = {
     {"credits.createdby", "Created By"},
     {"credits.generalmanager", "General Manager"},
@@ -25,6 +26,9 @@ constexpr std::pair<std::string_view, std::string_view> HEADINGS[] = {
     {"credits.animation", "Animation"},
     {"credits.audio", "Audio"},
     {"credits.concept", "2D Art & Concept"},
+    {"credits.fonts", "Fonts"},
+    {"credits.libraries", "Libraries"},
+    {"credits.ownwork", "Made from recipes by the game's own tools"},
 };
 
 }  // namespace

@@ -46,9 +46,18 @@ bool MarlokSocialMedia::PrivacyPage() {
 
 KERFU_COMPONENT(MarlokScreen);
 
+bool MarlokScreen::HasAnythingToShow() {
+    return std::ranges::any_of(
+               OTHER_GAMES,
+               [](const OtherGame& game) { return MarlokSocialMedia::HasPage(game.code); }) ||
+           MarlokSocialMedia::HasPage("Twitter") || MarlokSocialMedia::HasPage("Facebook");
+}
+
 void MarlokScreen::ScreenAwake() {
+    // A game without a store page has nothing to offer yet: it is left out, not promised.
     for (SceneObject* game : Object()->Require("Scroll View/Viewport/Content")->Children()) {
         AssignButtonListener(game, ".", [code = game->Name()] { OpenGamePage(code); });
+        game->SetActive(MarlokSocialMedia::HasPage(game->Name()));
     }
     for (const auto& [network, open] :
          {std::pair("Twitter", &OpenTwitter), {"Facebook", &OpenFaceBook}}) {

@@ -15,6 +15,11 @@ public:
 
 /// The maker's other games and social pages.
 class MarlokScreen : public UIScreen {
+public:
+    /// Whether any of its games or pages has an address.
+    static bool HasAnythingToShow();
+
+private:
     void ScreenAwake() override;
     void OnEnable() override;
     void OnUpdate() override;

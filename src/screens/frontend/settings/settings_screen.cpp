@@ -32,12 +32,13 @@ void SettingsScreen::ScreenAwake() {
     onSwitch("Music", &AudioManager::EnableMusic);
 
     const auto leadsTo = [&](std::string_view name, CaveScreenManager::Screen screen) {
-        AssignButtonListener(grid, name, [screen] {
+        return AssignButtonListener(grid, name, [screen] {
             AudioManager::Play(SoundType::UI_Select);
             CaveScreenManager::instance->GoToScreen(screen);
         });
     };
-    leadsTo("MarlokButton", CaveScreenManager::Screen::MarlokScreen);
+    leadsTo("MarlokButton", CaveScreenManager::Screen::MarlokScreen)
+        ->SetInteractable(MarlokScreen::HasAnythingToShow());
     leadsTo("Credits", CaveScreenManager::Screen::CreditsScreen);
     AssignButtonListener(grid, "Privacy", [] {
         AudioManager::Play(SoundType::UI_Select);

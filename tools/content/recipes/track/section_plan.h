@@ -108,6 +108,9 @@ struct SectionPlan {
     std::vector<Vec2> flocks = {};
     /// Chests of coins that burst open as the doll passes; keep them off the good line.
     std::vector<Vec2> caches = {};
+    /// Weather that the section brings round the camera, by its template's name: a section that
+    /// leads into another region may set the new region's.
+    std::string weather = {};
 };
 
 /// Adds the recipes for the section's model and its template.

@@ -266,6 +266,7 @@ private:
         for (const Patch& river : plan.rivers) {
             pieces.push_back(Tilted("Shoal", terrain.Floor(river.centre), river.centre.y));
         }
+        if (!plan.weather.empty()) pieces.push_back(Piece(plan.weather, Vec3(0)));
         return pieces;
     }
 

@@ -69,7 +69,7 @@ const Chapter CHAPTER([](Cookbook& book) {
     AddSection(book, {.name = "AshToFrost", .region = &Ash(), .nextRegion = &Frost(),
         .slope = {{0, 26}, {60, 31}, {120, 26}},
         .things = {{BouncePad, {7, 85}}},
-        .coins = {{30, 85}}, .prizes = {{0, 102}}});
+        .coins = {{30, 85}}, .prizes = {{0, 102}}, .weather = "Snowfall"});
 });
 // clang-format on
 

@@ -40,9 +40,9 @@ const Chapter CHAPTER([](Cookbook& book) {
 
     // The ice has split across the slope, on one side and then the other.
     AddSection(book, {.name = "Crevasses", .region = &Frost(), .length = 150,
-        .slope = {{0, 26}, {15, 31}, {120, 29}, {150, 26}},
+        .slope = {{0, 26}, {15, 33}, {125, 31}, {150, 26}},
         .line = {{0, 0}, {45, -5}, {100, 5}, {150, 0}},
-        .pits = {{{7, 55}, {7, 3.5f}}, {{-8, 105}, {7, 3.5f}}},
+        .pits = {{{9, 58}, {6, 3}}, {{-9, 108}, {6, 3}}},
         .things = {{Spikes, {-13, 70}, "hard"}},
         .coins = {{30, 130}}, .prizes = {{9, 82}}});
 

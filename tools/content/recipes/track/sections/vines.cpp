@@ -66,7 +66,7 @@ const Chapter CHAPTER([](Cookbook& book) {
 
     AddSection(book, {.name = "VinesToAsh", .region = &Vines(), .nextRegion = &Ash(),
         .weave = {{10, 0}, {115, -8}}, .lavaPools = {{{-11, 92}, {4, 10}}},
-        .coins = {{30, 75}}, .prizes = {{0, 96}}});
+        .coins = {{30, 75}}, .prizes = {{0, 96}}, .weather = "Ashfall"});
 });
 // clang-format on
 

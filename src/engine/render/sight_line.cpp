@@ -1,0 +1,106 @@
+#include "engine/render/sight_line.h"
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace kerfu {
+namespace {
+
+// Fainter than this, a surface no longer hides what is behind it.
+constexpr float FAINTEST_COVER = 0.15f;
+
+struct Segment {
+    Vec3 from;
+    Vec3 to;
+};
+
+/// Whether the segment passes through the box (slab test).
+bool Crosses(const Bounds& box, const Segment& segment) {
+    if (box.IsEmpty()) return false;
+    const Vec3 way = segment.to - segment.from;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (segment.from[axis] < box.min[axis] || segment.from[axis] > box.max[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float near = (box.min[axis] - segment.from[axis]) / way[axis];
+        float far = (box.max[axis] - segment.from[axis]) / way[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// Whether the segment passes through the triangle, from its front unless both sides show.
+bool Crosses(const Vec3& a, const Vec3& b, const Vec3& c, const Segment& segment, bool twoSided) {
+    const Vec3 way = segment.to - segment.from;
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 facing = glm::cross(ab, ac);
+    const float towards = -glm::dot(way, facing);
+    if (towards == 0 || (!twoSided && towards < 0)) return false;
+    const Vec3 p = glm::cross(way, ac);
+    const float determinant = glm::dot(ab, p);
+    const Vec3 offset = segment.from - a;
+    const float u = glm::dot(offset, p) / determinant;
+    if (u < 0 || u > 1) return false;
+    const Vec3 q = glm::cross(offset, ab);
+    const float v = glm::dot(way, q) / determinant;
+    if (v < 0 || u + v > 1) return false;
+    const float along = glm::dot(ac, q) / determinant;
+    return along >= 0 && along <= 1;
+}
+
+bool Hides(const Material* material) {
+    if (!material || material->blend == Material::Blend::Additive) return false;
+    return material->blend == Material::Blend::Opaque ||
+           material->GetColor(Material::MAIN_COLOR).a >= FAINTEST_COVER;
+}
+
+bool MeshHides(const MeshRenderer& renderer, const Segment& world) {
+    const Mesh& mesh = *renderer.mesh;
+    if (mesh.positions.empty()) return true;  // Its bounds were crossed; that is all there is.
+    const SceneObject& object = *renderer.Object();
+    const Segment local{object.InverseTransformPoint(world.from),
+                        object.InverseTransformPoint(world.to)};
+    if (!Crosses(mesh.bounds, local)) return false;
+    for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
+        const Material* material = renderer.SharedMaterial(sub).get();
+        if (!Hides(material)) continue;
+        const Mesh::Indices& indices = mesh.subMeshes[sub];
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (Crosses(mesh.positions[indices[i]], mesh.positions[indices[i + 1]],
+                        mesh.positions[indices[i + 2]], local, material->twoSided)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, float targetReach) {
+    std::vector<MeshRenderer*> found;
+    const float length = glm::distance(eye, target) - targetReach;
+    if (length <= 0) return found;
+    const Segment world{eye, eye + glm::normalize(target - eye) * length};
+    for (Renderer* each : Renderer::All()) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(each);
+        if (!renderer || !renderer->mesh || renderer->hiddenByLod) continue;
+        if (Crosses(renderer->WorldBounds(), world) && MeshHides(*renderer, world)) {
+            found.push_back(renderer);
+        }
+    }
+    return found;
+}
+
+}  // namespace kerfu
