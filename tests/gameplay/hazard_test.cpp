@@ -49,6 +49,25 @@ TEST_F(Hazards, AShieldSmashesASolidPropThatWouldStopTheDoll) {
     }
 }
 
+TEST_F(Hazards, AStuffedDollThatFallsIntoWaterBobsUpAndFloats) {
+    // Like the rapids: the doll comes down a steep river and meets it at 8 m/s.
+    Throw(Position() + UP * 600.0f, {0, -8, 20});
+    const float surface = Position().y - 0.5f;
+    SpawnAtDoll(R"({"template": "Game/Track/River",
+                    "BoxCollider": {"trigger": true, "center": [0, -3, 0], "size": [200, 6, 200]}})")
+        ->SetPosition(Position() - UP * 0.5f);
+    // It bobs for three seconds; half a metre under, the surface would hide it from the camera.
+    float deepest = 0;
+    int framesAfloat = 0;
+    for (int frame = 0; frame < 180; ++frame, Frames()) {
+        deepest = std::max(deepest, surface - Position().y);
+        if (frame >= 120 && player->inWater) ++framesAfloat;
+    }
+    EXPECT_LT(deepest, 0.5f);
+    // It stays with the water rather than skipping away over it.
+    EXPECT_GT(framesAfloat, 20);
+}
+
 TEST_F(Hazards, NothingBelowForASecondIsAPit) {
     Throw(Position() + RIGHT * 500.0f, {});
     RunFor(0.45f);
