@@ -188,6 +188,85 @@ TEST_F(RenderTest, SkyFacesStandUprightAroundTheViewer) {
     EXPECT_EQ(Pixel(16, 48), (Color32{0, 0, 255}));
 }
 
+/// A sky of 16 texels a side: sand below, up to `plainRows` rows of the side faces, and a blue
+/// that darkens upwards above.
+std::shared_ptr<CubeTexture> SandAndSky(int plainRows) {
+    constexpr int TEXELS = 16;
+    constexpr Color32 SAND{240, 210, 180};
+    auto cube = std::make_shared<CubeTexture>(TEXELS, false);
+    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+        cube->faces[i] = std::make_shared<Texture>(TEXELS, TEXELS);
+        for (int y = 0; y < TEXELS; ++y) {
+            for (int x = 0; x < TEXELS; ++x) {
+                const bool sand = i == 3 || (i != 2 && y < plainRows);
+                const auto blue = static_cast<uint8_t>(255 - y * 8 - (i == 2) * 128);
+                cube->faces[i]->SetPixel(x, y, sand ? SAND : Color32{40, 90, blue});
+            }
+        }
+    }
+    return cube;
+}
+
+TEST_F(RenderTest, ASkyPlainBelowIsClearedThereAndLooksTheSame) {
+    // A texel of sand a step off, as a lossy file keeps it, is still plain.
+    auto almostPlain = SandAndSky(8);
+    almostPlain->faces[0]->SetPixel(3, 2, {242, 208, 181});
+    auto bottomNotPlain = SandAndSky(8);
+    bottomNotPlain->faces[3]->SetPixel(5, 5, {0, 0, 0});
+    auto oddTexel = SandAndSky(8);
+    oddTexel->faces[4]->SetPixel(0, 2, {200, 0, 0});
+    // Rows from the bottom: the lowest that is not plain, less one for filtering, in the middle
+    // of a side face, where a row is lowest.
+    const auto heightBelowRow = [](float row) {
+        const float y = -1 + 2 * (row - 1) / 16;
+        return y / std::sqrt(1 + y * y);
+    };
+    const struct {
+        std::shared_ptr<CubeTexture> cube;
+        float plainBelow;
+    } cases[] = {
+        {SandAndSky(8), heightBelowRow(8)},
+        {almostPlain, heightBelowRow(8)},
+        {oddTexel, heightBelowRow(2)},
+        // Above the middle a row is lowest at the face's sides.
+        {SandAndSky(12), 0.375f / std::sqrt(2 + 0.375f * 0.375f)},
+        {bottomNotPlain, -1},
+    };
+    RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
+    auto& slot = RenderSettings::Current().skybox->textures["_Tex"];
+    for (const auto& [cube, plainBelow] : cases) {
+        cube->FindPlainPart();
+        EXPECT_NEAR(cube->plainBelow, plainBelow, 1e-5f);
+        if (plainBelow > -1) {
+            EXPECT_EQ(cube->plainColor, (Color32{240, 210, 180}));
+        }
+    }
+
+    // Drawn only above its plain part, over a clear of the sand, the sky looks as it does drawn
+    // whole, whichever way the camera looks.
+    for (const int plainRows : {8, 12}) {
+        const auto cube = SandAndSky(plainRows);
+        cube->FindPlainPart();
+        for (const Vec3& angles : {Vec3(0), Vec3(30, 20, 0), Vec3(-60, 0, 25), Vec3(80, 0, 0),
+                                   Vec3(-89, 45, 0), Vec3(10, 130, -40)}) {
+            camera->Object()->SetRotation(Quat(glm::radians(angles)));
+            const auto whole = SandAndSky(plainRows);
+            slot.cube = whole;
+            ASSERT_TRUE(Engine::Draw());
+            const auto expected = Graphics::ReadScreen();
+            slot.cube = cube;
+            ASSERT_TRUE(Engine::Draw());
+            const auto seen = Graphics::ReadScreen();
+            int differing = 0;
+            for (size_t i = 0; i < seen->pixels.size(); ++i) {
+                differing += std::abs(seen->pixels[i] - expected->pixels[i]) > 1;
+            }
+            EXPECT_EQ(differing, 0) << plainRows << " plain rows, looking " << angles.x << ", "
+                                    << angles.y << ", " << angles.z;
+        }
+    }
+}
+
 struct GreenSheet : DrawSource {
     GreenSheet() {
         const auto square = Square();

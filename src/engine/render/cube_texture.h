@@ -16,10 +16,17 @@ public:
     CubeTexture(int size, bool compact) : size(size), compact(compact) {}
 
     void Changed() { gpu.stale = true; }
+    /// Finds how far up from straight below the faces show nothing but the bottom's colour, and
+    /// sets `plainBelow` and `plainColor`. Call it once the faces are in place.
+    void FindPlainPart();
 
     int size;
     bool compact;
     std::array<std::shared_ptr<Texture>, FACE_COUNT> faces;
+    /// Directions whose height (the y of the unit vector) is below this show only `plainColor`,
+    /// even filtered: there a clear to that colour does the sky's work. -1 while none is plain.
+    float plainBelow = -1;
+    Color32 plainColor{0, 0, 0, 255};
 
     GpuCopy gpu;
 };

@@ -109,8 +109,10 @@ Vec2 Material::GetTextureOffset(const std::string& property) const {
     return found == textures.end() ? Vec2(0) : found->second.offset;
 }
 
-bool Material::HasCube() const {
-    return std::ranges::any_of(textures, [](const auto& slot) { return bool(slot.second.cube); });
+const CubeTexture* Material::Cube() const {
+    const auto found =
+        std::ranges::find_if(textures, [](const auto& slot) { return bool(slot.second.cube); });
+    return found == textures.end() ? nullptr : found->second.cube.get();
 }
 
 Vec2 Material::GetTextureScale(const std::string& property) const {

@@ -43,7 +43,9 @@ public:
     Vec2 GetTextureOffset(const std::string& property) const;
     Vec2 GetTextureScale(const std::string& property) const;
     /// A sky without one is still loading.
-    bool HasCube() const;
+    bool HasCube() const { return Cube() != nullptr; }
+    /// The first cube among the textures, or null.
+    const CubeTexture* Cube() const;
 
     struct TextureSlot {
         std::shared_ptr<Texture> texture;

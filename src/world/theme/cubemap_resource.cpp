@@ -33,6 +33,7 @@ Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shri
         }
     }
     cube->faces = std::move(*faces);
+    cube->FindPlainPart();
     cube->Changed();
     onLoaded(cube);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/gl/frustum.h"
 #include "engine/render/light.h"
@@ -35,8 +36,10 @@ PassState StateFor(const Camera& camera, std::span<Light* const> lights) {
     const Rect pixels = camera.PixelRect();
     const Mat4 view = camera.ViewMatrix();
     const Mat4 projection = camera.ProjectionMatrix();
+    const Mat4 worldToClip = projection * Mat4(Mat3(view));
     PassState state{.viewProjection = projection * view,
-                    .clipToWorld = glm::inverse(projection * Mat4(Mat3(view))),
+                    .clipToWorld = glm::inverse(worldToClip),
+                    .worldToClip = worldToClip,
                     .viewport = {pixels.x, pixels.y, pixels.width, pixels.height},
                     .cameraPosition = camera.Object()->Position(),
                     .fogHides = true};
@@ -65,11 +68,14 @@ void CameraPass::Draw(const Camera& camera,
     painter.BeginPass(state);
     const Material* sky = RenderSettings::Current().skybox.get();
     if (camera.clear != Camera::Clear::Sky || (sky && !sky->HasCube())) sky = nullptr;
-    const Color background = camera.backgroundColor;
+    const CubeTexture* skyCube = sky ? sky->Cube() : nullptr;
+    const bool plainSky = skyCube && skyCube->plainBelow > -1;
+    const Color background = plainSky ? ToColor(skyCube->plainColor) : camera.backgroundColor;
     glClearColor(background.r, background.g, background.b, background.a);
     // The sky fills every pixel that nothing else covers, so clearing the colour under it would be
-    // wasted: about a millisecond of a frame with smoothed edges on software GL.
-    const bool keepColor = camera.clear == Camera::Clear::Depth || sky;
+    // wasted: about a millisecond of a frame with smoothed edges on software GL. Where its lower
+    // part is one colour, though, a clear to it is far cheaper than drawing the sky there.
+    const bool keepColor = camera.clear == Camera::Clear::Depth || (sky && !plainSky);
     glClear(GL_DEPTH_BUFFER_BIT | (keepColor ? 0 : GL_COLOR_BUFFER_BIT));
     // Only the solid things: sending the see-through things and the interface on in parts too
     // was no faster, as the first of them with a flat picture waits for what was sent on before.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/time.h"
+#include "engine/render/cube_texture.h"
 #include "engine/render/gl/material_binding.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/material.h"
@@ -15,6 +16,9 @@ namespace {
 
 /// Shader time wraps here, before single precision makes animation jerky.
 constexpr float TIME_PERIOD = 3600;
+/// The sides of the polygon around the part of the sky that is not plain: each side's middle
+/// comes within 0.5 % of the circle's radius. Must match RIM_SIDES in Shaders/Custom/Skybox.glsl.
+constexpr int SKY_RIM_SIDES = 32;
 /// The longest gap of pieces out of view that a run of pieces in view is drawn over.
 constexpr GLsizei MAX_SKIPPED_INDICES = 128 * 3;
 
@@ -93,7 +97,21 @@ void Painter::DrawSky(const Material& material) {
     glDepthMask(GL_FALSE);
     bound = {};
     glBindVertexArray(emptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const ShaderProgram& program = *boundProgram;
+    const CubeTexture* cube = material.Cube();
+    if (!cube || cube->plainBelow <= -1) {
+        glUniform2f(program.Location("uSkyRim"), -1, 0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        // Only the cap above the plain part, as a fan from straight up; on software GL a pixel
+        // that the sky draws over costs a third of one it shows, even where the ground hides it.
+        // Above the horizon the polygon's sides would cut into the circle, so its corners are
+        // lowered until the sides' middles lie on it.
+        float height = std::asin(std::clamp(cube->plainBelow, -1.0f, 1.0f));
+        if (height > 0) height = std::atan(std::tan(height) * std::cos(PI / SKY_RIM_SIDES));
+        glUniform2f(program.Location("uSkyRim"), std::cos(height), std::sin(height));
+        glDrawArrays(GL_TRIANGLES, 0, 3 * SKY_RIM_SIDES);
+    }
     ++drawCalls;
 }
 
@@ -260,6 +278,7 @@ void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool s
         (shadowed ? ShaderProgram::SHADOWS : 0u) | (textured ? ShaderProgram::TEXTURED : 0u);
     const ShaderProgram& program =
         programs.try_emplace({material.shader, features}, material.shader, features).first->second;
+    boundProgram = &program;
     program.Use();
     SetBuiltIns(program, material);
     SetProperties(program, material, mainTexture, SHADOW_UNIT + 1);
@@ -271,6 +290,7 @@ void Painter::SetBuiltIns(const ShaderProgram& program, const Material& material
     const auto at = [&](std::string_view name) { return program.Location(name); };
     glUniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, &pass.viewProjection[0].x);
     glUniformMatrix4fv(at("uClipToWorld"), 1, GL_FALSE, &pass.clipToWorld[0].x);
+    glUniformMatrix4fv(at("uWorldToClip"), 1, GL_FALSE, &pass.worldToClip[0].x);
     glUniform3fv(at("uCameraPosition"), 1, &pass.cameraPosition.x);
     glUniform1f(at("uTime"), std::fmod(Time::Now(), TIME_PERIOD));
 

@@ -35,6 +35,8 @@ struct PassState {
     Mat4 viewProjection{1};
     /// From clip space to a direction in the world, for the sky.
     Mat4 clipToWorld{1};
+    /// From a direction in the world to clip space: the inverse of `clipToWorld`.
+    Mat4 worldToClip{1};
     /// x, y, width and height in pixels of the bound framebuffer.
     glm::ivec4 viewport{0};
     Vec3 cameraPosition{0};
@@ -59,7 +61,8 @@ public:
     void BeginPass(const PassState& state);
     /// Draws in the given order; neighbours that differ only in place become one instanced draw.
     void Draw(std::span<const DrawItem> items);
-    /// Fills what nothing has been drawn on yet.
+    /// Fills what nothing has been drawn on yet, but for the directions in which the sky's cube
+    /// is plain, which the pass has cleared to its colour.
     void DrawSky(const Material& material);
     /// From now on, sends what has been drawn on to the device each time at least this many
     /// more triangles have been drawn; 0 leaves that to the device.
@@ -99,6 +102,7 @@ private:
 
         bool operator==(const BoundMaterial&) const = default;
     } bound;
+    const ShaderProgram* boundProgram = nullptr;
 };
 
 }  // namespace kerfu::gl
