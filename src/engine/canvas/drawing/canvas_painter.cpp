@@ -25,9 +25,11 @@ bool HasEdges(const UIMesh& mesh) {
     return mesh.vertices.front().uv1 != Vec4(0);
 }
 
-/// Square pixels, on an overlay, that a shape must cover for its batch to draw it without the
-/// texture, in a call of its own. A call costs about as much as the look-ups of this many.
-constexpr float LEAST_UNTEXTURED_AREA = 256 * 256;
+/// Square pixels, on an overlay, that a shape's box must cover for its batch to draw it without
+/// the texture, in a call of its own. A call costs about as much as the look-ups of this many:
+/// on software GL a run's interface at this size took 8 calls more than at 256 x 256 and drew
+/// a frame 0.5 to 0.9 ms cheaper.
+constexpr float LEAST_UNTEXTURED_AREA = 64 * 64;
 
 float AreaOf(std::span<const DrawVertex> vertices) {
     Bounds box;
