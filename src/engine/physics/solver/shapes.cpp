@@ -1,5 +1,6 @@
 #include "engine/physics/solver/shapes.h"
 
+#include <deque>
 #include <map>
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
@@ -17,13 +18,29 @@ namespace {
 // An object scaled to nothing still needs a shape that the solver can divide by.
 constexpr float MIN_SCALE = 1e-3f;
 
-/// A mesh's triangles with their search tree, and what is needed to slide over their seams.
+// Search trees that no collider holds any more are kept for the last few meshes that needed
+// one, so that a restart that lays the same sections again need not build theirs anew.
+constexpr size_t KEPT_IDLE_TREES = 8;
+
+/// A mesh's triangles, as the solver reads them. Kept for as long as the mesh lives: reading an
+/// evicted mesh in again costs more than its corners take.
 struct Surface {
     std::vector<Vec3> corners;
     Mesh::Indices indices;
     btTriangleIndexVertexArray triangles;
+};
+
+/// The search tree over a surface, and what is needed to slide over its seams: twice the room of
+/// the surface, so only the meshes of colliders in the world have one.
+struct Tree {
+    std::shared_ptr<const Surface> surface;
     btTriangleInfoMap seams;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
+};
+
+struct MeshShapes {
+    std::shared_ptr<Surface> surface;
+    std::weak_ptr<Tree> tree;
 };
 
 std::shared_ptr<Surface> BuildSurface(Mesh& mesh) {
@@ -45,21 +62,46 @@ std::shared_ptr<Surface> BuildSurface(Mesh& mesh) {
     part.m_vertexStride = sizeof(Vec3);
     part.m_vertexType = PHY_FLOAT;
     surface->triangles.addIndexedMesh(part);
-    surface->shape = std::make_unique<btBvhTriangleMeshShape>(&surface->triangles, true);
-    btGenerateInternalEdgeInfo(surface->shape.get(), &surface->seams);
     return surface;
 }
 
-std::shared_ptr<btCollisionShape> MeshShape(const std::shared_ptr<Mesh>& mesh, const Vec3& scale) {
-    static std::map<std::weak_ptr<Mesh>, std::shared_ptr<Surface>, std::owner_less<>> surfaces;
-    std::erase_if(surfaces, [](const auto& entry) { return entry.first.expired(); });
-    if (mesh && !surfaces.contains(mesh)) surfaces.emplace(mesh, BuildSurface(*mesh));
+std::shared_ptr<Tree> BuildTree(std::shared_ptr<Surface> surface) {
+    auto tree = std::make_shared<Tree>();
+    tree->shape = std::make_unique<btBvhTriangleMeshShape>(&surface->triangles, true);
+    btGenerateInternalEdgeInfo(tree->shape.get(), &tree->seams);
+    tree->surface = std::move(surface);
+    return tree;
+}
 
-    const std::shared_ptr<Surface> surface = mesh ? surfaces[mesh] : nullptr;
-    if (!surface) return std::make_shared<btEmptyShape>();
-    if (scale == Vec3(1)) return {surface, surface->shape.get()};
-    return {new btScaledBvhTriangleMeshShape(surface->shape.get(), ToBullet(scale)),
-            [surface](const btCollisionShape* shape) { delete shape; }};
+MeshShapes& ShapesOf(const std::shared_ptr<Mesh>& mesh) {
+    static std::map<std::weak_ptr<Mesh>, MeshShapes, std::owner_less<>> shapes;
+    std::erase_if(shapes, [](const auto& entry) { return entry.first.expired(); });
+    const auto [entry, isNew] = shapes.try_emplace(mesh);
+    if (isNew) entry->second.surface = BuildSurface(*mesh);
+    return entry->second;
+}
+
+std::shared_ptr<Tree> TreeOf(const std::shared_ptr<Mesh>& mesh) {
+    static std::deque<std::shared_ptr<Tree>> idle;
+    MeshShapes& shapes = ShapesOf(mesh);
+    if (!shapes.surface) return nullptr;
+    std::shared_ptr<Tree> tree = shapes.tree.lock();
+    if (!tree) {
+        tree = BuildTree(shapes.surface);
+        shapes.tree = tree;
+    }
+    std::erase(idle, tree);
+    idle.push_front(tree);
+    if (idle.size() > KEPT_IDLE_TREES) idle.pop_back();
+    return tree;
+}
+
+std::shared_ptr<btCollisionShape> MeshShape(const std::shared_ptr<Mesh>& mesh, const Vec3& scale) {
+    const std::shared_ptr<Tree> tree = mesh ? TreeOf(mesh) : nullptr;
+    if (!tree) return std::make_shared<btEmptyShape>();
+    if (scale == Vec3(1)) return {tree, tree->shape.get()};
+    return {new btScaledBvhTriangleMeshShape(tree->shape.get(), ToBullet(scale)),
+            [tree](const btCollisionShape* shape) { delete shape; }};
 }
 
 std::shared_ptr<btCollisionShape> CapsuleShape(const CapsuleCollider& capsule, const Vec3& scale) {
@@ -95,6 +137,10 @@ struct TriangleOverlap final : btTriangleCallback {
 };
 
 }  // namespace
+
+void PrepareSurface(const MeshCollider& collider) {
+    if (collider.mesh) ShapesOf(collider.mesh);
+}
 
 std::shared_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale) {
     const Vec3 size = glm::max(glm::abs(scale), MIN_SCALE);
