@@ -18,6 +18,7 @@ Bytes CompressFrame(ByteView content, int level) {
         ZSTD_compress2(context.get(), frame.data(), frame.size(), content.data(), content.size());
     if (ZSTD_isError(result)) throw FormatError(ZSTD_getErrorName(result));
     frame.resize(result);
+    frame.shrink_to_fit();  // The bound that it was written into is larger than the content.
     return frame;
 }
 
