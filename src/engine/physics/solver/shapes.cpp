@@ -1,7 +1,11 @@
 #include "engine/physics/solver/shapes.h"
 
+#include <array>
+#include <bit>
 #include <deque>
+#include <limits>
 #include <map>
+#include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -25,7 +29,10 @@ constexpr size_t KEPT_IDLE_TREES = 8;
 /// A mesh's triangles, as the solver reads them. Kept for as long as the mesh lives: reading an
 /// evicted mesh in again costs more than its corners take.
 struct Surface {
+    /// Each place once: the track's meshes are flat-shaded, with a corner for each triangle's own.
     std::vector<Vec3> corners;
+    /// 16 bits an index where there are few enough corners, as in every section of the track.
+    std::vector<uint16_t> shortIndices;
     Mesh::Indices indices;
     btTriangleIndexVertexArray triangles;
 };
@@ -43,25 +50,58 @@ struct MeshShapes {
     std::weak_ptr<Tree> tree;
 };
 
+struct PlaceHash {
+    size_t operator()(const std::array<uint32_t, 3>& place) const {
+        return std::hash<uint64_t>()((uint64_t{place[0]} << 32 | place[1]) ^ uint64_t{place[2]}
+                                                                                 << 16);
+    }
+};
+
+/// The same triangles over corners that each stand at a place of their own, so that they give the
+/// solver the same tree and seams in a fraction of the room.
+void WeldCorners(const Mesh& mesh, Surface& surface) {
+    std::unordered_map<std::array<uint32_t, 3>, uint32_t, PlaceHash> placed;
+    std::vector<uint32_t> welded(mesh.positions.size());
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3& corner = mesh.positions[i];
+        const std::array place{std::bit_cast<uint32_t>(corner.x), std::bit_cast<uint32_t>(corner.y),
+                               std::bit_cast<uint32_t>(corner.z)};
+        const auto [entry, isNew] =
+            placed.try_emplace(place, static_cast<uint32_t>(surface.corners.size()));
+        if (isNew) surface.corners.push_back(corner);
+        welded[i] = entry->second;
+    }
+    for (const Mesh::Indices& indices : mesh.subMeshes) {
+        for (const uint32_t index : indices) surface.indices.push_back(welded.at(index));
+    }
+    if (surface.corners.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
+        surface.shortIndices.assign(surface.indices.begin(), surface.indices.end());
+        surface.indices = {};
+    }
+}
+
 std::shared_ptr<Surface> BuildSurface(Mesh& mesh) {
     mesh.Restore();
     auto surface = std::make_shared<Surface>();
-    surface->corners = mesh.positions;
-    for (const Mesh::Indices& indices : mesh.subMeshes) {
-        surface->indices.insert(surface->indices.end(), indices.begin(), indices.end());
-    }
+    WeldCorners(mesh, *surface);
     mesh.Evict();
-    if (surface->indices.size() < 3) return nullptr;
+    const bool isShort = !surface->shortIndices.empty();
+    const size_t indexCount = isShort ? surface->shortIndices.size() : surface->indices.size();
+    if (indexCount < 3) return nullptr;
     // Single precision and shared corners take far less room than the solver's own form.
     btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(surface->indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(surface->indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numTriangles = static_cast<int>(indexCount / 3);
+    part.m_triangleIndexBase =
+        isShort ? reinterpret_cast<const unsigned char*>(surface->shortIndices.data())
+                : reinterpret_cast<const unsigned char*>(surface->indices.data());
+    part.m_triangleIndexStride =
+        static_cast<int>(3 * (isShort ? sizeof(uint16_t) : sizeof(uint32_t)));
+    part.m_indexType = isShort ? PHY_SHORT : PHY_INTEGER;
     part.m_numVertices = static_cast<int>(surface->corners.size());
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(surface->corners.data());
     part.m_vertexStride = sizeof(Vec3);
     part.m_vertexType = PHY_FLOAT;
-    surface->triangles.addIndexedMesh(part);
+    surface->triangles.addIndexedMesh(part, part.m_indexType);
     return surface;
 }
 
