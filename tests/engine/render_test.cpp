@@ -79,6 +79,36 @@ TEST_F(RenderTest, ASightLineMeetsOnlyTheSurfacesThatACameraWouldSeeInFrontOfIts
     }
 }
 
+TEST_F(RenderTest, APackedMeshIsReadInOnceWhenFirstDrawnOrInASightLine) {
+    int unpacked = 0;
+    // Packed, the square keeps its bounds; read in, it is only its upper left half.
+    const auto packed = [&] {
+        auto mesh = std::make_shared<Mesh>(*square);
+        mesh->Evict([&unpacked, whole = *square](Mesh& into) {
+            ++unpacked;
+            into.positions = whole.positions;
+            into.normals = whole.normals;
+            into.subMeshes = {{0, 1, 2}};
+        });
+        return mesh;
+    };
+    auto* inTheWay = Show(R"({"position": [0, 0, 3], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    inTheWay->mesh = packed();
+    EXPECT_TRUE(inTheWay->mesh->positions.empty());
+    EXPECT_TRUE(MeshesInSight({0.3f, -0.3f, 0}, {0.3f, -0.3f, 6}, 0.5f).empty())
+        << "the lower right half of its bounds is empty";
+    EXPECT_EQ(unpacked, 1);
+    EXPECT_FALSE(MeshesInSight({-0.3f, 0.3f, 0}, {-0.3f, 0.3f, 6}, 0.5f).empty());
+
+    auto* drawn = Show(R"({"position": [0, 0, 4], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    drawn->mesh = packed();
+    EXPECT_TRUE(Engine::Draw());
+    EXPECT_EQ(unpacked, 2);
+    EXPECT_EQ(drawn->mesh->positions.size(), 4u);
+    EXPECT_TRUE(Engine::Draw());
+    EXPECT_EQ(unpacked, 2);
+}
+
 TEST_F(RenderTest, DrawsWhereTheCameraSaysAndHidesBackFaces) {
     SceneObject* object = Show(R"({"position": [2, 1, 4],
         "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");

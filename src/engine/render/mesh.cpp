@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/mesh_simplify.h"
 
@@ -49,9 +50,21 @@ void Mesh::Evict() {
     evicted = true;
 }
 
+void Mesh::Evict(std::function<void(Mesh&)> unpack) {
+    Release();
+    coarse.clear();
+    evicted = true;
+    this->unpack = std::move(unpack);
+}
+
 void Mesh::Restore() {
     if (!evicted) return;
-    if (const auto loaded = LoadResource(resourcePath)) *this = *loaded;
+    if (unpack) {
+        evicted = false;
+        std::exchange(unpack, nullptr)(*this);
+    } else if (const auto loaded = LoadResource(resourcePath)) {
+        *this = *loaded;
+    }
 }
 
 size_t Mesh::IndexCount() const {
@@ -71,6 +84,7 @@ bool Mesh::KnowsCoarsened(float tolerance) const {
 Mesh* Mesh::Coarsened(float tolerance) {
     const auto known = FindCoarsened(tolerance);
     if (known != coarse.end()) return known->second.get();
+    if (unpack) Restore();
     std::shared_ptr<Mesh> copy;
     if (tolerance > 0 && !positions.empty()) {
         copy = std::make_shared<Mesh>(Simplified(*this, tolerance));

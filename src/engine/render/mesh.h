@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +43,13 @@ public:
     void Release();
     /// Releases a large mesh that came from a file, once its one user has taken what it needs.
     void Evict();
-    /// Reads an evicted mesh in again. Drawing and colliders do so by themselves.
+    /// Releases the streams and indices but keeps the bounds and the count of sub-meshes, until
+    /// Restore() has `unpack` fill them in again: for a mesh that waits long for its first draw.
+    void Evict(std::function<void(Mesh&)> unpack);
+    /// Reads an evicted mesh in again. Drawing, colliders and sight lines do so by themselves.
     void Restore();
+    /// Whether the streams wait in the form that Evict(unpack) was given.
+    bool IsPacked() const { return static_cast<bool>(unpack); }
 
     std::string name;
     std::vector<Vec3> positions;
@@ -66,6 +72,7 @@ private:
     std::vector<std::pair<float, std::shared_ptr<Mesh>>> coarse;
     auto FindCoarsened(float tolerance) const -> decltype(coarse)::const_iterator;
     bool evicted = false;
+    std::function<void(Mesh&)> unpack;
 };
 
 }  // namespace kerfu

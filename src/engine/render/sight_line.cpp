@@ -68,7 +68,9 @@ bool Hides(const Material* material, Faded faded) {
 }
 
 bool MeshHides(const MeshRenderer& renderer, const Segment& world, Faded faded) {
-    const Mesh& mesh = *renderer.mesh;
+    Mesh& mesh = *renderer.mesh;
+    // One that waits packed for its first draw hides by its triangles all the same.
+    if (mesh.IsPacked()) mesh.Restore();
     if (mesh.positions.empty()) return true;  // Its bounds were crossed; that is all there is.
     const SceneObject& object = *renderer.Object();
     const Segment local{object.InverseTransformPoint(world.from),
