@@ -18,6 +18,16 @@ void MeshRenderer::Declare(Fields<MeshRenderer>& type) {
     type.Extends<Renderer>().Field("mesh", &MeshRenderer::mesh);
 }
 
+void MeshRenderer::OnEnable() {
+    Renderer::OnEnable();
+    Registered<MeshRenderer>::Join();
+}
+
+void MeshRenderer::OnDisable() {
+    Renderer::OnDisable();
+    Registered<MeshRenderer>::Leave();
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->bounds.Transformed(Object()->WorldMatrix()) : Bounds{};
 }
