@@ -134,6 +134,25 @@ TEST_F(RenderTest, ASightLineFindsTheOneTriangleInTheWayOfALargeMesh) {
     EXPECT_EQ(sees({102.5f, 4.5f, 0}), 1u);
 }
 
+TEST_F(RenderTest, AMeshRenderersBoundsFollowItsParentItsMeshAndItsEdits) {
+    SceneObject* parent = Spawn(R"({"children": [{"name": "Shown", "MeshRenderer": {}}]})");
+    auto* renderer = parent->Find<MeshRenderer>("Shown");
+    renderer->mesh = square;
+    const auto center = [renderer] { return renderer->WorldBounds().Center(); };
+    EXPECT_EQ(center(), Vec3(0));
+    parent->SetPosition({0, 5, 0});
+    EXPECT_EQ(center(), Vec3(0, 5, 0));
+    renderer->Object()->SetLocalScale(Vec3(2));
+    EXPECT_EQ(renderer->WorldBounds().Size(), Vec3(2, 2, 0));
+    for (Vec3& position : square->positions) position.x += 1;
+    square->Changed();
+    EXPECT_EQ(center(), Vec3(2, 5, 0));
+    renderer->mesh = Square();
+    EXPECT_EQ(center(), Vec3(0, 5, 0));
+    renderer->mesh = nullptr;
+    EXPECT_TRUE(renderer->WorldBounds().IsEmpty());
+}
+
 TEST_F(RenderTest, DrawsWhereTheCameraSaysAndHidesBackFaces) {
     SceneObject* object = Show(R"({"position": [2, 1, 4],
         "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");

@@ -21,6 +21,16 @@ public:
     void Submit(DrawQueue& queue, const Camera& camera) override;
 
     std::shared_ptr<Mesh> mesh;
+
+private:
+    /// WorldBounds() as last worked out, and what it was worked out from.
+    struct Placed {
+        const SceneObject* object = nullptr;
+        uint32_t transformVersion = 0;
+        Bounds local;
+        Bounds world;
+    };
+    mutable Placed placed;
 };
 
 }  // namespace kerfu

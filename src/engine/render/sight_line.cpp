@@ -12,13 +12,23 @@ namespace {
 constexpr float FAINTEST_COVER = 0.15f;
 
 struct Segment {
+    Segment(const Vec3& from, const Vec3& to)
+        : from(from), to(to), reach{glm::min(from, to), glm::max(from, to)} {}
+
     Vec3 from;
     Vec3 to;
+    /// The box around it.
+    Bounds reach;
 };
 
 /// Whether the segment passes through the box (slab test).
 bool Crosses(const Bounds& box, const Segment& segment) {
-    if (box.IsEmpty()) return false;
+    // Most boxes are nowhere near; an empty one fails this too.
+    const Bounds& reach = segment.reach;
+    if (reach.max.x < box.min.x || reach.max.y < box.min.y || reach.max.z < box.min.z ||
+        reach.min.x > box.max.x || reach.min.y > box.max.y || reach.min.z > box.max.z) {
+        return false;
+    }
     const Vec3 way = segment.to - segment.from;
     float enter = 0;
     float leave = 1;
