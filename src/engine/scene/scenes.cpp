@@ -54,11 +54,11 @@ void Scenes::KeepAcrossLoads(SceneObject* object) {
     object->SetParent(&SurvivorsRoot());
 }
 
-SceneObject* Scenes::Find(std::string_view path) {
+SceneObject* Scenes::Find(std::string_view path, Search search) {
     for (SceneObject* root : {&SurvivorsRoot(), &CurrentRoot()}) {
-        for (SceneObject* object : root->Descendants()) {
+        for (SceneObject* object : root->Descendants(search)) {
             SceneObject* found = object->Find(path);
-            if (found && found->IsActive()) return found;
+            if (found && (search == Search::IncludeInactive || found->IsActive())) return found;
         }
     }
     return nullptr;
