@@ -26,8 +26,6 @@ TEST_F(WorldComponentsTest, FollowersTrackATargetThatMoves) {
         {"name": "Dragged"},
         {"name": "Anchor"},
         {"name": "Beside", "OffsetFromOtherTransform": {"otherName": "Mark", "offset": [0, 1, 0]}},
-        {"name": "Late", "active": false, "position": [0, 0, 3]},
-        {"name": "Waiting", "OffsetFromOtherTransform": {"otherName": "Late", "offset": [0, 1, 0]}},
         {"name": "Rope", "ScalingLengthLookAt": {"target": "../Mark", "anchor": "../Anchor",
                                                  "widthScale": 2, "lengthScale": 0.5}},
         {"name": "Loose", "ScalingLengthLookAt": {}},
@@ -37,7 +35,6 @@ TEST_F(WorldComponentsTest, FollowersTrackATargetThatMoves) {
     Frames();
     EXPECT_THAT(rig->Require("Dragged")->Position(), IsNear(Vec3(8, 0, 0)));
     EXPECT_THAT(rig->Require("Beside")->Position(), IsNear(Vec3(8, 1, 0)));
-    EXPECT_THAT(rig->Require("Waiting")->Position(), IsNear(Vec3(0))) << "until the other shows";
     EXPECT_THAT(rig->Require("Rope")->LocalScale(), IsNear(Vec3(2, 1, 4)));
     EXPECT_THAT(rig->Require("Rope")->Forward(), IsNear(Vec3(1, 0, 0)));
     EXPECT_FALSE(rig->Require("Loose")->IsActive());
@@ -45,9 +42,6 @@ TEST_F(WorldComponentsTest, FollowersTrackATargetThatMoves) {
     EXPECT_NEAR(rig->Require("Eased")->Forward().x, 0.37f, 0.02f) << "a quarter of the way";
     RunFor(1);
     EXPECT_THAT(rig->Require("Eased")->Forward(), IsNear(Vec3(1, 0, 0)));
-    rig->Require("Late")->SetActive(true);
-    Frames();
-    EXPECT_THAT(rig->Require("Waiting")->Position(), IsNear(Vec3(0, 1, 3)));
 }
 
 TEST_F(WorldComponentsTest, LevelsOfDetailFollowTheNamesAndTheSize) {

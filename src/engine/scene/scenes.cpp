@@ -54,11 +54,11 @@ void Scenes::KeepAcrossLoads(SceneObject* object) {
     object->SetParent(&SurvivorsRoot());
 }
 
-SceneObject* Scenes::Find(std::string_view path, Search search) {
+SceneObject* Scenes::Find(std::string_view path) {
     for (SceneObject* root : {&SurvivorsRoot(), &CurrentRoot()}) {
-        for (SceneObject* object : root->Descendants(search)) {
+        for (SceneObject* object : root->Descendants()) {
             SceneObject* found = object->Find(path);
-            if (found && (search == Search::IncludeInactive || found->IsActive())) return found;
+            if (found && found->IsActive()) return found;
         }
     }
     return nullptr;

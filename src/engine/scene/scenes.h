@@ -39,8 +39,8 @@ public:
     /// Moves the object to the top and lets it outlive every change of scene.
     static void KeepAcrossLoads(SceneObject* object);
 
-    /// The first active object whose path ends so; or the first of any, active or not.
-    static SceneObject* Find(std::string_view path, Search search = Search::ActiveOnly);
+    /// The first active object whose path ends so.
+    static SceneObject* Find(std::string_view path);
 
     /// The top-level objects, survivors first.
     static std::vector<SceneObject*> Roots();

@@ -6,8 +6,7 @@
 namespace kerfu {
 namespace {
 
-/// Keeps its object at an offset from the object of a given name, once there is one and it is
-/// active.
+/// Keeps its object at an offset from the object of a given name, once there is one.
 class OffsetFromOtherTransform : public Component {
 public:
     static void Declare(Fields<OffsetFromOtherTransform>& type) {
@@ -16,21 +15,14 @@ public:
     }
 
     void OnUpdate() override {
-        // The other may wait switched off, as the game camera does until the run starts: it is
-        // looked for once, not in every frame, and followed from when it first shows.
-        if (!target && !otherName.empty()) {
-            target = Scenes::Find(otherName, Search::IncludeInactive);
-            following = false;
-        }
-        if (target && !following) following = target->IsActive();
-        if (following) Object()->SetPosition(target->Position() + offset);
+        if (!target && !otherName.empty()) target = Scenes::Find(otherName);
+        if (target) Object()->SetPosition(target->Position() + offset);
     }
 
 private:
     std::string otherName;
     Vec3 offset;
     Handle<SceneObject> target;
-    bool following = false;
 };
 
 /// Stretches its object from an anchor to a target, like a rope.
