@@ -15,6 +15,8 @@ constexpr float MOST_KEPT_SHARE = 0.6f;
 
 void Mesh::Changed() {
     coarse.clear();
+    runBounds.clear();
+    runBoundsKnown = false;
     bounds = {};
     for (const Vec3& position : positions) bounds.Include(position);
     gpu.stale = true;
@@ -40,6 +42,25 @@ void Mesh::Release() {
     };
     release(positions, normals, colors, uv0, uv1, uv2);
     for (Indices& indices : subMeshes) release(indices);
+    release(runBounds);
+    runBoundsKnown = false;
+}
+
+const std::vector<std::vector<Bounds>>& Mesh::TriangleRunBounds() {
+    if (runBoundsKnown) return runBounds;
+    runBoundsKnown = true;
+    runBounds.assign(subMeshes.size(), {});
+    constexpr size_t RUN_INDICES = TRIANGLE_RUN * 3;
+    for (size_t sub = 0; sub < subMeshes.size(); ++sub) {
+        const Indices& indices = subMeshes[sub];
+        if (indices.size() <= RUN_INDICES) continue;
+        std::vector<Bounds>& runs = runBounds[sub];
+        runs.resize((indices.size() + RUN_INDICES - 1) / RUN_INDICES);
+        for (size_t i = 0; i < indices.size(); ++i) {
+            runs[i / RUN_INDICES].Include(positions[indices[i]]);
+        }
+    }
+    return runBounds;
 }
 
 void Mesh::Evict() {

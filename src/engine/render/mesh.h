@@ -39,6 +39,12 @@ public:
     /// Whether Coarsened() was asked for this tolerance before, so that it costs nothing now.
     bool KnowsCoarsened(float tolerance) const;
 
+    /// The boxes around each sub-mesh's triangles in runs of `TRIANGLE_RUN`, in their order, for
+    /// a cheap first test of a line against a large mesh. Made on first asking and kept until
+    /// Changed() or Release(); none for a sub-mesh of one run or less.
+    static constexpr size_t TRIANGLE_RUN = 16;
+    const std::vector<std::vector<Bounds>>& TriangleRunBounds();
+
     /// Frees the streams and indices; the bounds stay.
     void Release();
     /// Releases a large mesh that came from a file, once its one user has taken what it needs.
@@ -71,6 +77,8 @@ private:
     /// Coarsened() copies by tolerance; null where a copy wasn't worth it.
     std::vector<std::pair<float, std::shared_ptr<Mesh>>> coarse;
     auto FindCoarsened(float tolerance) const -> decltype(coarse)::const_iterator;
+    std::vector<std::vector<Bounds>> runBounds;
+    bool runBoundsKnown = false;
     bool evicted = false;
     std::function<void(Mesh&)> unpack;
 };
