@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/graphics.h"
@@ -173,17 +174,20 @@ TEST_F(RenderTest, LightsShadowsAndFog) {
 }
 
 TEST_F(RenderTest, SkyFacesStandUprightAroundTheViewer) {
-    auto cube = std::make_shared<CubeTexture>(8, false);
+    // Reds that the sky's colour blocks hold exactly, one for each face.
+    constexpr uint8_t REDS[CubeTexture::FACE_COUNT] = {0, 41, 82, 123, 165, 206};
+    auto cube = std::make_shared<CubeTexture>(8);
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        cube->faces[i] = std::make_shared<Texture>(8, 8);
+        Texture face(8, 8);
         for (int n = 0; n < 64; ++n) {
-            cube->faces[i]->SetPixel(n % 8, n / 8,
-                                     ToColor32({i / 5.0f, n % 8 / 4 * 1.0f, n / 32 * 1.0f}));
+            const auto full = [](bool on) { return static_cast<uint8_t>(on ? 255 : 0); };
+            face.SetPixel(n % 8, n / 8, {REDS[i], full(n % 8 >= 4), full(n >= 32), 255});
         }
+        cube->faces[i] = ToColourBlocks(face);
     }
     RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
     RenderSettings::Current().skybox->textures["_Tex"].cube = cube;
-    EXPECT_EQ(Pixel(48, 16), (Color32{204, 255, 0}));
+    EXPECT_EQ(Pixel(48, 16), (Color32{165, 255, 0}));
     camera->Object()->SetRotation(AngleAxis(90, UP));
     EXPECT_EQ(Pixel(16, 48), (Color32{0, 0, 255}));
 }

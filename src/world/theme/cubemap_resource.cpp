@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/scene/routine.h"
 
@@ -11,9 +12,13 @@ namespace {
 
 using Faces = decltype(CubeTexture::faces);
 
-std::shared_ptr<Texture> LoadFace(const std::string& file, bool shrink) {
-    const auto face = Texture::Decode(Resources::ReadBytes(file).value_or(Bytes{}));
-    return face && shrink ? std::make_shared<Texture>(face->Halved()) : face;
+/// A face in colour blocks, decoded and packed on the spot so that no more than one face's pixels
+/// are held at a time; empty when the file is missing, damaged or of another size.
+std::vector<uint8_t> LoadFace(const std::string& file, bool shrink, int size) {
+    auto face = Texture::Decode(Resources::ReadBytes(file).value_or(Bytes{}));
+    if (face && shrink) face = std::make_shared<Texture>(face->Halved());
+    if (!face || face->width != size || face->height != size) return {};
+    return ToColourBlocks(*face);
 }
 
 Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shrink, bool loadAsync,
@@ -21,14 +26,13 @@ Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shri
     const auto faces = std::make_shared<Faces>();
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
         const std::string file = fmt::format("{}{}.jpg", path, i);
-        std::function<void()> load = [=] { (*faces)[i] = LoadFace(file, shrink); };
+        std::function<void()> load = [=] { (*faces)[i] = LoadFace(file, shrink, cube->size); };
         if (loadAsync) {
             co_await OnWorker(std::move(load));
         } else {
             load();
         }
-        const auto& face = (*faces)[i];
-        if (!face || face->width != cube->size || face->height != cube->size) {
+        if ((*faces)[i].empty()) {
             throw ResourceError(file + " is missing, damaged or of the wrong size");
         }
     }
@@ -42,7 +46,7 @@ Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shri
 void CubemapResource::LoadFromResources(std::string path, int size, bool shrink,
                                         std::shared_ptr<CubeTexture> existing, bool loadAsync,
                                         Callback onLoaded) {
-    if (!existing) existing = std::make_shared<CubeTexture>(shrink ? size / 2 : size, shrink);
+    if (!existing) existing = std::make_shared<CubeTexture>(shrink ? size / 2 : size);
     // No object owns the routine: the sky is the whole program's, and loads across scenes.
     Routines::Start(
         LoadFaces(std::move(path), std::move(existing), shrink, loadAsync, std::move(onLoaded)));

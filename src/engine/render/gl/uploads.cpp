@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "engine/base/memory.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/mesh.h"
 
 namespace kerfu::gl {
 namespace {
+
+/// The device's name for colour blocks (colour_blocks.h).
+constexpr GLenum COLOUR_BLOCKS = 0x83F0;
 
 struct TextureData : GpuCopy::Data {
     TextureObject texture;
@@ -143,9 +147,8 @@ void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
     }
 }
 
-/// The device wants a cube's faces top row first.
+/// A picture's colours, top row first, as the device wants a cube's faces.
 std::vector<uint8_t> TopDownRgb(const Texture& face) {
-    face.Unpack();
     std::vector<uint8_t> rgb(static_cast<size_t>(face.width) * face.height * 3);
     uint8_t* out = rgb.data();
     for (int y = face.height - 1; y >= 0; --y) {
@@ -153,6 +156,18 @@ std::vector<uint8_t> TopDownRgb(const Texture& face) {
         for (int x = 0; x < face.width; ++x, in += 4) out = std::copy_n(in, 3, out);
     }
     return rgb;
+}
+
+/// Whether the device samples colour blocks as they are.
+bool TakesColourBlocks() {
+    static const bool offered = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+        std::vector<GLint> formats(std::max(count, 0));
+        if (!formats.empty()) glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+        return std::ranges::find(formats, COLOUR_BLOCKS) != formats.end();
+    }();
+    return offered;
 }
 
 GLenum ChannelsOf(const Texture& texture) {
@@ -234,11 +249,16 @@ void Bind(CubeTexture& cube) {
     if (!cube.gpu.stale) return;
     cube.gpu.stale = false;
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        const std::shared_ptr<Texture> face = std::move(cube.faces[i]);
-        if (!face) continue;
-        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, cube.compact ? GL_RGB565 : GL_RGB8,
-                     face->width, face->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                     TopDownRgb(*face).data());
+        const std::vector<uint8_t> face = std::move(cube.faces[i]);
+        if (face.empty()) continue;
+        const GLenum side = GL_TEXTURE_CUBE_MAP_POSITIVE_X + i;
+        if (TakesColourBlocks()) {
+            glCompressedTexImage2D(side, 0, COLOUR_BLOCKS, cube.size, cube.size, 0,
+                                   static_cast<GLsizei>(face.size()), face.data());
+        } else {
+            glTexImage2D(side, 0, GL_RGB8, cube.size, cube.size, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                         TopDownRgb(FromColourBlocks(face, cube.size, cube.size)).data());
+        }
     }
     ReturnFreeMemory();
     SetSampling(GL_TEXTURE_CUBE_MAP, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
