@@ -1,8 +1,11 @@
 #include "world/theme/cubemap_resource.h"
 
+#include <atomic>
+
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/base/workers.h"
 #include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/scene/routine.h"
@@ -12,8 +15,8 @@ namespace {
 
 using Faces = decltype(CubeTexture::faces);
 
-/// A face in colour blocks, decoded and packed on the spot so that no more than one face's pixels
-/// are held at a time; empty when the file is missing, damaged or of another size.
+/// A face in colour blocks, decoded and packed on the spot so that no face's pixels are held for
+/// long; empty when the file is missing, damaged or of another size.
 std::vector<uint8_t> LoadFace(const std::string& file, bool shrink, int size) {
     auto face = Texture::Decode(Resources::ReadBytes(file).value_or(Bytes{}));
     if (face && shrink) face = std::make_shared<Texture>(face->Halved());
@@ -21,19 +24,31 @@ std::vector<uint8_t> LoadFace(const std::string& file, bool shrink, int size) {
     return ToColourBlocks(*face);
 }
 
+std::string FaceFile(const std::string& path, int index) {
+    return fmt::format("{}{}.jpg", path, index);
+}
+
 Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shrink, bool loadAsync,
                   CubemapResource::Callback onLoaded) {
     const auto faces = std::make_shared<Faces>();
-    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        const std::string file = fmt::format("{}{}.jpg", path, i);
-        std::function<void()> load = [=] { (*faces)[i] = LoadFace(file, shrink, cube->size); };
-        if (loadAsync) {
-            co_await OnWorker(std::move(load));
-        } else {
-            load();
+    const int size = cube->size;
+    const auto load = [=](int i) { (*faces)[i] = LoadFace(FaceFile(path, i), shrink, size); };
+    if (loadAsync) {
+        // Packing a face takes a good part of a second: the workers take one each.
+        const auto left = std::make_shared<std::atomic<int>>(CubeTexture::FACE_COUNT);
+        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+            Workers::Submit([=] {
+                load(i);
+                --*left;
+            });
         }
+        co_await Until([left] { return *left == 0; });
+    } else {
+        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) load(i);
+    }
+    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
         if ((*faces)[i].empty()) {
-            throw ResourceError(file + " is missing, damaged or of the wrong size");
+            throw ResourceError(FaceFile(path, i) + " is missing, damaged or of the wrong size");
         }
     }
     cube->faces = std::move(*faces);
