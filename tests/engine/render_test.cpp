@@ -55,6 +55,16 @@ public:
         return Graphics::ReadScreen()->GetPixel(x, y);
     }
 
+    /// A square over the whole screen that shows its material's picture; that material.
+    std::shared_ptr<Material> ShowPictureFillingTheScreen() {
+        auto* renderer =
+            Show(R"({"position": [0, 0, 1], "scale": 2, "MeshRenderer": {}})")->Get<MeshRenderer>();
+        square->uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        auto material = std::make_shared<Material>("Unlit");
+        renderer->SetMaterial(material);
+        return material;
+    }
+
     Camera* camera;
     std::shared_ptr<Mesh> square = Square();
 };
@@ -315,11 +325,7 @@ Bytes Halves(int width, Color32 left, Color32 right) {
 }
 
 TEST_F(RenderTest, PicturesDrawFromTheirFilesAndTakePastedBlocksLater) {
-    auto* renderer =
-        Show(R"({"position": [0, 0, 1], "scale": 2, "MeshRenderer": {}})")->Get<MeshRenderer>();
-    square->uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    auto material = std::make_shared<Material>("Unlit");
-    renderer->SetMaterial(material);
+    const auto material = ShowPictureFillingTheScreen();
     const auto show = [&](std::shared_ptr<Texture> texture) {
         material->SetTexture("_MainTex", std::move(texture));
         return std::pair(Pixel(16, 32), Pixel(48, 32));
@@ -362,6 +368,35 @@ TEST_F(RenderTest, PicturesDrawFromTheirFilesAndTakePastedBlocksLater) {
     EXPECT_EQ(show(broken), std::pair(clear, clear));
     EXPECT_EQ(TakeErrors().size(), 1);
     EXPECT_EQ(Texture::DecodeLater(Bytes(damaged.begin(), damaged.begin() + 20)), nullptr);
+}
+
+TEST_F(RenderTest, PicturesUnseenForSecondsLetTheirDeviceCopiesGoAndComeBack) {
+    const auto material = ShowPictureFillingTheScreen();
+    const auto loaded = Texture::DecodeLater(Halves(8, RED, GREEN));
+    auto made = std::make_shared<Texture>(8, 4);
+    for (int i = 0; i < 32; ++i) made->SetPixel(i % 8, i / 8, BLUE);
+    const auto onDevice =
+        std::make_shared<Texture>(8, 4, Texture::Format::Rgba, Texture::Keeping::OnDeviceOnly);
+    for (const auto& picture : {loaded, made, onDevice}) {
+        material->SetTexture("_MainTex", picture);
+        Pixel();
+        ASSERT_NE(picture->gpu.data, nullptr);
+    }
+    material->SetTexture("_MainTex", nullptr);
+    const auto drawFor = [](int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) Engine::Draw();
+    };
+    drawFor(5);
+    EXPECT_NE(loaded->gpu.data, nullptr) << "unseen for five seconds";
+    drawFor(6);
+    EXPECT_EQ(loaded->gpu.data, nullptr) << "unseen for eleven seconds";
+    EXPECT_TRUE(loaded->IsPacked());
+    EXPECT_EQ(made->gpu.data, nullptr) << "its pixels make it again";
+    EXPECT_NE(onDevice->gpu.data, nullptr) << "only the device holds its pixels";
+    material->SetTexture("_MainTex", loaded);
+    EXPECT_EQ(std::pair(Pixel(16, 32), Pixel(48, 32)), std::pair(RED, GREEN));
+    material->SetTexture("_MainTex", made);
+    EXPECT_EQ(Pixel(16, 32), BLUE);
 }
 
 TEST_F(RenderTest, EveryPackagedMaterialDraws) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/memory.h"
@@ -16,6 +17,27 @@ constexpr GLenum COLOUR_BLOCKS = 0x83F0;
 
 struct TextureData : GpuCopy::Data {
     TextureObject texture;
+};
+
+/// A picture unseen this many frames lets its device copy go, when it can make it again: the
+/// pictures of screens not shown, like the title's logo in a run.
+constexpr uint64_t UNSEEN_FRAMES = 600;
+uint64_t frameCount = 0;
+
+/// A picture's device copy, known to the sweep that lets unseen ones go.
+struct PictureData : TextureData {
+    explicit PictureData(Texture& owner) : owner(owner) { All().insert(this); }
+    ~PictureData() override { All().erase(this); }
+    PictureData(const PictureData&) = delete;
+    PictureData& operator=(const PictureData&) = delete;
+
+    static std::unordered_set<PictureData*>& All() {
+        static std::unordered_set<PictureData*> all;
+        return all;
+    }
+
+    Texture& owner;
+    uint64_t lastDrawn = 0;
 };
 
 struct Stream {
@@ -234,7 +256,10 @@ const MeshBuffers& Bind(Mesh& mesh) {
 }
 
 void Bind(Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, DataOf<TextureData>(texture.gpu).texture);
+    if (!texture.gpu.data) texture.gpu.data = std::make_unique<PictureData>(texture);
+    auto& data = static_cast<PictureData&>(*texture.gpu.data);
+    data.lastDrawn = frameCount;
+    glBindTexture(GL_TEXTURE_2D, data.texture);
     if (texture.gpu.stale) UploadWhole(texture);
     if (texture.patches.empty()) return;
     for (const Texture::Patch& patch : std::exchange(texture.patches, {})) {
@@ -242,6 +267,20 @@ void Bind(Texture& texture) {
                         ChannelsOf(texture), GL_UNSIGNED_BYTE, patch.pixels.data());
     }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void LetUnseenPicturesGo() {
+    ++frameCount;
+    std::vector<Texture*> unseen;
+    for (const PictureData* data : PictureData::All()) {
+        const Texture& picture = data->owner;
+        const bool remade = picture.IsPacked() || !picture.pixels.empty();
+        if (remade && frameCount - data->lastDrawn > UNSEEN_FRAMES) unseen.push_back(&data->owner);
+    }
+    for (Texture* picture : unseen) {
+        picture->gpu.data.reset();
+        picture->gpu.stale = true;
+    }
 }
 
 void Bind(CubeTexture& cube) {
