@@ -9,7 +9,8 @@
  *
  * A pass is written like the game's screen passes and gets Common.glsl in front, the picture in
  * `uPicture` and the size of its pixel in `uTexel`. With PASS_COST_SAVE set, each pass's picture is
- * written to the current folder as NAME.ppm, after the pass's file name, to compare looks. */
+ * written to the current folder as NAME.ppm, after the pass's file name, to compare looks. The edge
+ * smoothing pass reads the screen's copy, which lies upside down, so its picture comes out so. */
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <stdio.h>

@@ -88,7 +88,7 @@ public:
         } else if (device->multisampled) {
             device->multisampled->Bind();
         } else {
-            device->edgeSmoothing->Bind();
+            gl::EdgeSmoothing::Bind();
         }
     }
 
@@ -98,7 +98,7 @@ public:
         if (device->multisampled) {
             device->multisampled->ResolveInto(0);
         } else {
-            device->edgeSmoothing->SmoothInto(0);
+            device->edgeSmoothing->SmoothScreen();
         }
     }
 

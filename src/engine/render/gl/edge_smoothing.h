@@ -9,25 +9,28 @@ namespace kerfu::gl {
 /// and four samples cost a software rasteriser about half of a frame more than it has.
 bool OffersSamples(int samples);
 
-/// A picture drawn in full and then smoothed along its edges on the way to the screen: the
-/// stand-in for multisampling where the device can't give the count asked for.
+/// The screen's picture smoothed along its edges once drawn: the stand-in for multisampling
+/// where the device can't give the count asked for. The picture is drawn on the screen itself and
+/// copied aside for the pass to read; only what is covered by something nearer than the far plane
+/// is smoothed, so the sky and the background are left as drawn.
 class EdgeSmoothing {
 public:
     EdgeSmoothing(int width, int height);
 
-    /// Where the picture is drawn.
-    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
-    /// Draws the smoothed picture over all of a framebuffer of the same size (0 is the screen)
-    /// and binds that.
-    void SmoothInto(GLuint destination) const;
+    /// Where the picture is drawn: the screen.
+    static void Bind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+    /// Smooths the screen's picture in place and leaves the screen bound.
+    void SmoothScreen() const;
 
     const int width;
     const int height;
 
 private:
+    /// The copy of the screen that the pass reads, upside down: the screen's rows run the other
+    /// way round from a picture's on software GL, so only a copy that turns them over is a plain
+    /// copy of memory, and in the screen's own order of channels.
     FramebufferObject framebuffer;
-    TextureObject color;
-    Renderbuffer depth;
+    TextureObject copy;
     ShaderProgram program{"Screen/EdgeSmoothing", 0};
     VertexArray noVertices;
 };
