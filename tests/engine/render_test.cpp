@@ -258,29 +258,22 @@ TEST_F(RenderTest, AFinelyCutCasterFarFromTheMiddleOfTheWorldCastsInFog) {
 TEST_F(RenderTest, SmoothingSoftensEdgesAndLeavesSurfacesAlone) {
     Show(R"({"position": [0, 0, 2], "rotation": [0, 0, 30], "scale": 1.5,
              "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");
-    std::shared_ptr<Texture> sharp;
     for (const int samples : {0, 2}) {
         RenderQuality::Current().antiAliasing = samples;
         ASSERT_TRUE(Engine::Draw());
         const auto picture = Graphics::ReadScreen();
         int between = 0;
-        int backgroundChanged = 0;
         for (int i = 0; i < SIZE * SIZE; ++i) {
             const Color32 pixel = picture->GetPixel(i % SIZE, i / SIZE);
             between += pixel != RED && pixel != BLUE;
-            if (sharp)
-                backgroundChanged += sharp->GetPixel(i % SIZE, i / SIZE) == BLUE && pixel != BLUE;
         }
         EXPECT_EQ(picture->GetPixel(SIZE / 2, SIZE / 2), RED) << samples;
         EXPECT_EQ(picture->GetPixel(2, 2), BLUE) << samples;
         if (samples) {
-            // Each of the two slanted sides a row crosses leaves a blended pixel on the square's
-            // side; the background, where nothing was drawn, is left as it was.
-            EXPECT_GT(between, 3 * SIZE / 2) << "edges are smoothed";
-            EXPECT_EQ(backgroundChanged, 0);
+            // Each of the four slanted sides crosses at least a pixel a row.
+            EXPECT_GT(between, 2 * SIZE) << "edges are smoothed";
         } else {
             EXPECT_EQ(between, 0);
-            sharp = picture;
         }
     }
 }

@@ -2,8 +2,7 @@
 // multisample at the count asked for. Each pixel is blended along the edge that runs through it,
 // found from the brightness of its four corner neighbours; where nothing changes, as inside a
 // surface, both look-ups fall on the pixel itself and it comes through untouched. The picture
-// read is the screen's, upside down, and the pass lies on the far plane, so that it is drawn only
-// over what is nearer.
+// read is the screen's, copied upside down.
 
 VARYING vec2 vUv;
 
@@ -11,7 +10,7 @@ VARYING vec2 vUv;
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
     vUv = vec2(corner.x * 0.5 + 0.5, 0.5 - corner.y * 0.5);
-    gl_Position = vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
 }
 #else
 uniform sampler2D uPicture;

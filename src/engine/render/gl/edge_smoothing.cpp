@@ -54,11 +54,7 @@ void EdgeSmoothing::SmoothScreen() const {
     glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     Bind();
     glViewport(0, 0, width, height);
-    // The pass lies on the far plane and passes only where something nearer was drawn: blocks of
-    // sky are skipped whole. The sky's side of a silhouette keeps the steps the other side loses.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_GREATER);
-    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     // The materials' first unit, which the next pass binds afresh; the shadow map keeps its own.
@@ -71,7 +67,6 @@ void EdgeSmoothing::SmoothScreen() const {
                 1.0f / static_cast<float>(height));
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthFunc(GL_LEQUAL);
 }
 
 }  // namespace kerfu::gl

@@ -11,8 +11,7 @@ bool OffersSamples(int samples);
 
 /// The screen's picture smoothed along its edges once drawn: the stand-in for multisampling
 /// where the device can't give the count asked for. The picture is drawn on the screen itself and
-/// copied aside for the pass to read; only what is covered by something nearer than the far plane
-/// is smoothed, so the sky and the background are left as drawn.
+/// copied aside for the pass to read, which spares a depth buffer of its own.
 class EdgeSmoothing {
 public:
     EdgeSmoothing(int width, int height);
