@@ -9,8 +9,7 @@
  *
  * A pass is written like the game's screen passes and gets Common.glsl in front, the picture in
  * `uPicture` and the size of its pixel in `uTexel`. With PASS_COST_SAVE set, each pass's picture is
- * written to the current folder as NAME.ppm, after the pass's file name, to compare looks. The edge
- * smoothing pass reads the screen's copy, which lies upside down, so its picture comes out so.
+ * written to the current folder as NAME.ppm, after the pass's file name, to compare looks.
  * With PASS_COST_DEPTH=MASK.ppm each pass is timed a second time behind the depth test, drawn only
  * where the mask is not black, as a pass on the far plane is over what is nearer than the sky. */
 #include <GLES3/gl3.h>

@@ -1,15 +1,14 @@
 // Softens the stair-steps along the edges of a finished picture, for a device that can't
 // multisample at the count asked for. Each pixel is blended along the edge that runs through it,
 // found from the brightness of its four corner neighbours; where nothing changes, as inside a
-// surface, both look-ups fall on the pixel itself and it comes through untouched. The picture
-// read is the screen's, copied upside down.
+// surface, both look-ups fall on the pixel itself and it comes through untouched.
 
 VARYING vec2 vUv;
 
 #ifdef VERTEX
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
-    vUv = vec2(corner.x * 0.5 + 0.5, 0.5 - corner.y * 0.5);
+    vUv = corner * 0.5 + 0.5;
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 #else
@@ -25,8 +24,8 @@ float Brightness(ivec2 pixel, ivec2 step, ivec2 last) {
 }
 
 void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(uPicture, 0) - 1;
-    ivec2 pixel = ivec2(int(gl_FragCoord.x), last.y - int(gl_FragCoord.y));
     float upLeft = Brightness(pixel, ivec2(-1, 1), last);
     float upRight = Brightness(pixel, ivec2(1, 1), last);
     float downLeft = Brightness(pixel, ivec2(-1, -1), last);

@@ -88,7 +88,7 @@ public:
         } else if (device->multisampled) {
             device->multisampled->Bind();
         } else {
-            gl::EdgeSmoothing::Bind();
+            device->edgeSmoothing->Bind();
         }
     }
 
@@ -98,7 +98,7 @@ public:
         if (device->multisampled) {
             device->multisampled->ResolveInto(0);
         } else {
-            device->edgeSmoothing->SmoothScreen();
+            device->edgeSmoothing->SmoothInto(0);
         }
     }
 

@@ -9,27 +9,25 @@ namespace kerfu::gl {
 /// and four samples cost a software rasteriser about half of a frame more than it has.
 bool OffersSamples(int samples);
 
-/// The screen's picture smoothed along its edges once drawn: the stand-in for multisampling
-/// where the device can't give the count asked for. The picture is drawn on the screen itself and
-/// copied aside for the pass to read, which spares a depth buffer of its own.
+/// A picture drawn in full and then smoothed along its edges on the way to the screen: the
+/// stand-in for multisampling where the device can't give the count asked for.
 class EdgeSmoothing {
 public:
     EdgeSmoothing(int width, int height);
 
-    /// Where the picture is drawn: the screen.
-    static void Bind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
-    /// Smooths the screen's picture in place and leaves the screen bound.
-    void SmoothScreen() const;
+    /// Where the picture is drawn.
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+    /// Draws the smoothed picture over all of a framebuffer of the same size (0 is the screen)
+    /// and binds that.
+    void SmoothInto(GLuint destination) const;
 
     const int width;
     const int height;
 
 private:
-    /// The copy of the screen that the pass reads, upside down: the screen's rows run the other
-    /// way round from a picture's on software GL, so only a copy that turns them over is a plain
-    /// copy of memory, and in the screen's own order of channels.
     FramebufferObject framebuffer;
-    TextureObject copy;
+    TextureObject color;
+    Renderbuffer depth;
     ShaderProgram program{"Screen/EdgeSmoothing", 0};
     VertexArray noVertices;
 };
