@@ -33,6 +33,23 @@ std::shared_ptr<Mesh> Square() {
     return mesh;
 }
 
+using Triangles = std::vector<std::array<Vec3, 3>>;
+
+/// A mesh of the triangles in their order, which share no corners.
+std::shared_ptr<Mesh> MeshOf(const Triangles& triangles) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->subMeshes.emplace_back();
+    for (const auto& triangle : triangles) {
+        for (const Vec3& corner : triangle) {
+            mesh->subMeshes[0].push_back(static_cast<uint32_t>(mesh->positions.size()));
+            mesh->positions.push_back(corner);
+        }
+    }
+    mesh->RecalculateNormals();
+    mesh->Changed();
+    return mesh;
+}
+
 /// A camera at the origin that looks along +z on a small blue screen.
 class RenderTest : public GameTest {
 public:
@@ -79,6 +96,93 @@ TEST_F(RenderTest, ASightLineMeetsOnlyTheSurfacesThatACameraWouldSeeInFrontOfIts
     }
 }
 
+TEST_F(RenderTest, APackedMeshIsReadInOnceWhenFirstDrawnOrInASightLine) {
+    int unpacked = 0;
+    // Packed, the square keeps its bounds; read in, it is only its upper left half.
+    const auto packed = [&] {
+        auto mesh = std::make_shared<Mesh>(*square);
+        mesh->Evict([&unpacked, whole = *square](Mesh& into) {
+            ++unpacked;
+            into.positions = whole.positions;
+            into.normals = whole.normals;
+            into.subMeshes = {{0, 1, 2}};
+        });
+        return mesh;
+    };
+    auto* inTheWay = Show(R"({"position": [0, 0, 3], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    inTheWay->mesh = packed();
+    EXPECT_TRUE(inTheWay->mesh->positions.empty());
+    EXPECT_TRUE(MeshesInSight({0.3f, -0.3f, 0}, {0.3f, -0.3f, 6}, 0.5f).empty())
+        << "the lower right half of its bounds is empty";
+    EXPECT_EQ(unpacked, 1);
+    EXPECT_FALSE(MeshesInSight({-0.3f, 0.3f, 0}, {-0.3f, 0.3f, 6}, 0.5f).empty());
+
+    auto* drawn = Show(R"({"position": [0, 0, 4], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    drawn->mesh = packed();
+    EXPECT_TRUE(Engine::Draw());
+    EXPECT_EQ(unpacked, 2);
+    EXPECT_EQ(drawn->mesh->positions.size(), 4u);
+    EXPECT_TRUE(Engine::Draw());
+    EXPECT_EQ(unpacked, 2);
+}
+
+TEST_F(RenderTest, ASightLineFindsTheOneTriangleInTheWayOfALargeMesh) {
+    // A wall of 16 x 16 squares, 3 m ahead, facing the camera; its triangles in no order, and
+    // the square at (2, 5) missing.
+    constexpr int SIDE = 16;
+    Triangles triangles;
+    for (int x = 0; x < SIDE; ++x) {
+        for (int y = 0; y < SIDE; ++y) {
+            if (x == 2 && y == 5) continue;
+            const Vec3 corner(x, y, 3);
+            triangles.push_back({corner, corner + Vec3(0, 1, 0), corner + Vec3(1, 1, 0)});
+            triangles.push_back({corner + Vec3(1, 1, 0), corner + Vec3(1, 0, 0), corner});
+        }
+    }
+    std::ranges::shuffle(triangles, std::mt19937(3));
+    const auto wall = MeshOf(triangles);
+    auto* renderer =
+        Spawn(R"({"MeshRenderer": {"material": {"shader": "Unlit"}}})")->Get<MeshRenderer>();
+    renderer->mesh = wall;
+
+    const auto sees = [](const Vec3& through, const SightFilter& wanted = {}) {
+        return MeshesInSight(Vec3(through.x, through.y, 0), Vec3(through.x, through.y, 6), 0.5f,
+                             Faded::Ignored, wanted)
+            .size();
+    };
+    EXPECT_EQ(sees({2.5f, 4.5f, 0}), 1u);
+    EXPECT_EQ(sees({12.25f, 9.75f, 0}), 1u);
+    EXPECT_EQ(sees({2.5f, 5.5f, 0}), 0u) << "through the missing square";
+    EXPECT_EQ(sees({-0.5f, 4.5f, 0}), 0u) << "beside the wall";
+    EXPECT_EQ(sees({2.5f, 4.5f, 0}, [](const MeshRenderer&) { return false; }), 0u)
+        << "a mesh that the caller doesn't want is passed over";
+
+    // Moved in place, the wall is asked about where it is now.
+    for (Vec3& position : wall->positions) position.x += 100;
+    wall->Changed();
+    EXPECT_EQ(sees({2.5f, 4.5f, 0}), 0u);
+    EXPECT_EQ(sees({102.5f, 4.5f, 0}), 1u);
+}
+
+TEST_F(RenderTest, AMeshRenderersBoundsFollowItsParentItsMeshAndItsEdits) {
+    SceneObject* parent = Spawn(R"({"children": [{"name": "Shown", "MeshRenderer": {}}]})");
+    auto* renderer = parent->Find<MeshRenderer>("Shown");
+    renderer->mesh = square;
+    const auto center = [renderer] { return renderer->WorldBounds().Center(); };
+    EXPECT_EQ(center(), Vec3(0));
+    parent->SetPosition({0, 5, 0});
+    EXPECT_EQ(center(), Vec3(0, 5, 0));
+    renderer->Object()->SetLocalScale(Vec3(2));
+    EXPECT_EQ(renderer->WorldBounds().Size(), Vec3(2, 2, 0));
+    for (Vec3& position : square->positions) position.x += 1;
+    square->Changed();
+    EXPECT_EQ(center(), Vec3(2, 5, 0));
+    renderer->mesh = Square();
+    EXPECT_EQ(center(), Vec3(0, 5, 0));
+    renderer->mesh = nullptr;
+    EXPECT_TRUE(renderer->WorldBounds().IsEmpty());
+}
+
 TEST_F(RenderTest, DrawsWhereTheCameraSaysAndHidesBackFaces) {
     SceneObject* object = Show(R"({"position": [2, 1, 4],
         "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");
@@ -119,7 +223,7 @@ TEST_F(RenderTest, DrawsOnlyThePartsOfALargeMeshInView) {
     // Ground of 64 x 64 squares a metre below the camera, from 32 m behind it to 32 m ahead, its
     // triangles in no order at all.
     constexpr int SIDE = 64;
-    std::vector<std::array<Vec3, 3>> triangles;
+    Triangles triangles;
     for (int x = 0; x < SIDE; ++x) {
         for (int z = 0; z < SIDE; ++z) {
             const Vec3 corner(x - SIDE / 2, -1, z - SIDE / 2);
@@ -128,16 +232,7 @@ TEST_F(RenderTest, DrawsOnlyThePartsOfALargeMeshInView) {
         }
     }
     std::ranges::shuffle(triangles, std::mt19937(7));
-    auto ground = std::make_shared<Mesh>();
-    ground->subMeshes.emplace_back();
-    for (const auto& triangle : triangles) {
-        for (const Vec3& corner : triangle) {
-            ground->subMeshes[0].push_back(static_cast<uint32_t>(ground->positions.size()));
-            ground->positions.push_back(corner);
-        }
-    }
-    ground->RecalculateNormals();
-    ground->Changed();
+    const auto ground = MeshOf(triangles);
     Spawn(R"({"MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000",
                                              "twoSided": true}}})")
         ->Get<MeshRenderer>()

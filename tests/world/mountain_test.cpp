@@ -123,6 +123,7 @@ TEST_F(MountainTest, ABakeCanBeRepeatedAfterItsSourcesLeftMemory) {
     Start(1);
     WorldSection* section = builder->GetFirstSection();
     const auto baked = section->Object()->Require<MeshRenderer>("Bake_0")->mesh;
+    baked->Restore();
     const auto before = std::exchange(baked->positions, {});
     EXPECT_TRUE(section->Object()->Require<MeshRenderer>("Meshes/Ground")->mesh->positions.empty());
     section->BakeLighting(true);
