@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/graphics.h"
@@ -33,6 +34,23 @@ std::shared_ptr<Mesh> Square() {
     return mesh;
 }
 
+using Triangles = std::vector<std::array<Vec3, 3>>;
+
+/// A mesh of the triangles in their order, which share no corners.
+std::shared_ptr<Mesh> MeshOf(const Triangles& triangles) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->subMeshes.emplace_back();
+    for (const auto& triangle : triangles) {
+        for (const Vec3& corner : triangle) {
+            mesh->subMeshes[0].push_back(static_cast<uint32_t>(mesh->positions.size()));
+            mesh->positions.push_back(corner);
+        }
+    }
+    mesh->RecalculateNormals();
+    mesh->Changed();
+    return mesh;
+}
+
 /// A camera at the origin that looks along +z on a small blue screen.
 class RenderTest : public GameTest {
 public:
@@ -52,6 +70,16 @@ public:
     static Color32 Pixel(int x = SIZE / 2, int y = SIZE / 2) {
         EXPECT_TRUE(Engine::Draw());
         return Graphics::ReadScreen()->GetPixel(x, y);
+    }
+
+    /// A square over the whole screen that shows its material's picture; that material.
+    std::shared_ptr<Material> ShowPictureFillingTheScreen() {
+        auto* renderer =
+            Show(R"({"position": [0, 0, 1], "scale": 2, "MeshRenderer": {}})")->Get<MeshRenderer>();
+        square->uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        auto material = std::make_shared<Material>("Unlit");
+        renderer->SetMaterial(material);
+        return material;
     }
 
     Camera* camera;
@@ -77,6 +105,93 @@ TEST_F(RenderTest, ASightLineMeetsOnlyTheSurfacesThatACameraWouldSeeInFrontOfIts
         own.SetColor(Material::MAIN_COLOR, Color(1, 1, 1, alpha));
         EXPECT_EQ(sees({0, 0, 0}, {0, 0, 6}), hides) << alpha;
     }
+}
+
+TEST_F(RenderTest, APackedMeshIsReadInOnceWhenFirstDrawnOrInASightLine) {
+    int unpacked = 0;
+    // Packed, the square keeps its bounds; read in, it is only its upper left half.
+    const auto packed = [&] {
+        auto mesh = std::make_shared<Mesh>(*square);
+        mesh->Evict([&unpacked, whole = *square](Mesh& into) {
+            ++unpacked;
+            into.positions = whole.positions;
+            into.normals = whole.normals;
+            into.subMeshes = {{0, 1, 2}};
+        });
+        return mesh;
+    };
+    auto* inTheWay = Show(R"({"position": [0, 0, 3], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    inTheWay->mesh = packed();
+    EXPECT_TRUE(inTheWay->mesh->positions.empty());
+    EXPECT_TRUE(MeshesInSight({0.3f, -0.3f, 0}, {0.3f, -0.3f, 6}, 0.5f).empty())
+        << "the lower right half of its bounds is empty";
+    EXPECT_EQ(unpacked, 1);
+    EXPECT_FALSE(MeshesInSight({-0.3f, 0.3f, 0}, {-0.3f, 0.3f, 6}, 0.5f).empty());
+
+    auto* drawn = Show(R"({"position": [0, 0, 4], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    drawn->mesh = packed();
+    EXPECT_TRUE(Engine::Draw());
+    EXPECT_EQ(unpacked, 2);
+    EXPECT_EQ(drawn->mesh->positions.size(), 4u);
+    EXPECT_TRUE(Engine::Draw());
+    EXPECT_EQ(unpacked, 2);
+}
+
+TEST_F(RenderTest, ASightLineFindsTheOneTriangleInTheWayOfALargeMesh) {
+    // A wall of 16 x 16 squares, 3 m ahead, facing the camera; its triangles in no order, and
+    // the square at (2, 5) missing.
+    constexpr int SIDE = 16;
+    Triangles triangles;
+    for (int x = 0; x < SIDE; ++x) {
+        for (int y = 0; y < SIDE; ++y) {
+            if (x == 2 && y == 5) continue;
+            const Vec3 corner(x, y, 3);
+            triangles.push_back({corner, corner + Vec3(0, 1, 0), corner + Vec3(1, 1, 0)});
+            triangles.push_back({corner + Vec3(1, 1, 0), corner + Vec3(1, 0, 0), corner});
+        }
+    }
+    std::ranges::shuffle(triangles, std::mt19937(3));
+    const auto wall = MeshOf(triangles);
+    auto* renderer =
+        Spawn(R"({"MeshRenderer": {"material": {"shader": "Unlit"}}})")->Get<MeshRenderer>();
+    renderer->mesh = wall;
+
+    const auto sees = [](const Vec3& through, const SightFilter& wanted = {}) {
+        return MeshesInSight(Vec3(through.x, through.y, 0), Vec3(through.x, through.y, 6), 0.5f,
+                             Faded::Ignored, wanted)
+            .size();
+    };
+    EXPECT_EQ(sees({2.5f, 4.5f, 0}), 1u);
+    EXPECT_EQ(sees({12.25f, 9.75f, 0}), 1u);
+    EXPECT_EQ(sees({2.5f, 5.5f, 0}), 0u) << "through the missing square";
+    EXPECT_EQ(sees({-0.5f, 4.5f, 0}), 0u) << "beside the wall";
+    EXPECT_EQ(sees({2.5f, 4.5f, 0}, [](const MeshRenderer&) { return false; }), 0u)
+        << "a mesh that the caller doesn't want is passed over";
+
+    // Moved in place, the wall is asked about where it is now.
+    for (Vec3& position : wall->positions) position.x += 100;
+    wall->Changed();
+    EXPECT_EQ(sees({2.5f, 4.5f, 0}), 0u);
+    EXPECT_EQ(sees({102.5f, 4.5f, 0}), 1u);
+}
+
+TEST_F(RenderTest, AMeshRenderersBoundsFollowItsParentItsMeshAndItsEdits) {
+    SceneObject* parent = Spawn(R"({"children": [{"name": "Shown", "MeshRenderer": {}}]})");
+    auto* renderer = parent->Find<MeshRenderer>("Shown");
+    renderer->mesh = square;
+    const auto center = [renderer] { return renderer->WorldBounds().Center(); };
+    EXPECT_EQ(center(), Vec3(0));
+    parent->SetPosition({0, 5, 0});
+    EXPECT_EQ(center(), Vec3(0, 5, 0));
+    renderer->Object()->SetLocalScale(Vec3(2));
+    EXPECT_EQ(renderer->WorldBounds().Size(), Vec3(2, 2, 0));
+    for (Vec3& position : square->positions) position.x += 1;
+    square->Changed();
+    EXPECT_EQ(center(), Vec3(2, 5, 0));
+    renderer->mesh = Square();
+    EXPECT_EQ(center(), Vec3(0, 5, 0));
+    renderer->mesh = nullptr;
+    EXPECT_TRUE(renderer->WorldBounds().IsEmpty());
 }
 
 TEST_F(RenderTest, DrawsWhereTheCameraSaysAndHidesBackFaces) {
@@ -119,7 +234,7 @@ TEST_F(RenderTest, DrawsOnlyThePartsOfALargeMeshInView) {
     // Ground of 64 x 64 squares a metre below the camera, from 32 m behind it to 32 m ahead, its
     // triangles in no order at all.
     constexpr int SIDE = 64;
-    std::vector<std::array<Vec3, 3>> triangles;
+    Triangles triangles;
     for (int x = 0; x < SIDE; ++x) {
         for (int z = 0; z < SIDE; ++z) {
             const Vec3 corner(x - SIDE / 2, -1, z - SIDE / 2);
@@ -128,16 +243,7 @@ TEST_F(RenderTest, DrawsOnlyThePartsOfALargeMeshInView) {
         }
     }
     std::ranges::shuffle(triangles, std::mt19937(7));
-    auto ground = std::make_shared<Mesh>();
-    ground->subMeshes.emplace_back();
-    for (const auto& triangle : triangles) {
-        for (const Vec3& corner : triangle) {
-            ground->subMeshes[0].push_back(static_cast<uint32_t>(ground->positions.size()));
-            ground->positions.push_back(corner);
-        }
-    }
-    ground->RecalculateNormals();
-    ground->Changed();
+    const auto ground = MeshOf(triangles);
     Spawn(R"({"MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000",
                                              "twoSided": true}}})")
         ->Get<MeshRenderer>()
@@ -173,48 +279,63 @@ TEST_F(RenderTest, LightsShadowsAndFog) {
 }
 
 TEST_F(RenderTest, SkyFacesStandUprightAroundTheViewer) {
-    auto cube = std::make_shared<CubeTexture>(8, false);
+    // Reds that the sky's colour blocks hold exactly, one for each face.
+    constexpr uint8_t REDS[CubeTexture::FACE_COUNT] = {0, 41, 82, 123, 165, 206};
+    auto cube = std::make_shared<CubeTexture>(8);
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        cube->faces[i] = std::make_shared<Texture>(8, 8);
+        Texture face(8, 8);
         for (int n = 0; n < 64; ++n) {
-            cube->faces[i]->SetPixel(n % 8, n / 8,
-                                     ToColor32({i / 5.0f, n % 8 / 4 * 1.0f, n / 32 * 1.0f}));
+            const auto full = [](bool on) { return static_cast<uint8_t>(on ? 255 : 0); };
+            face.SetPixel(n % 8, n / 8, {REDS[i], full(n % 8 >= 4), full(n >= 32), 255});
         }
+        cube->faces[i] = ToColourBlocks(face);
     }
     RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
     RenderSettings::Current().skybox->textures["_Tex"].cube = cube;
-    EXPECT_EQ(Pixel(48, 16), (Color32{204, 255, 0}));
+    EXPECT_EQ(Pixel(48, 16), (Color32{165, 255, 0}));
     camera->Object()->SetRotation(AngleAxis(90, UP));
     EXPECT_EQ(Pixel(16, 48), (Color32{0, 0, 255}));
 }
 
+constexpr Color32 SAND{240, 210, 180};
+using SkyFaces = std::vector<Texture>;
+
 /// A sky of 16 texels a side: sand below, up to `plainRows` rows of the side faces, and a blue
 /// that darkens upwards above.
-std::shared_ptr<CubeTexture> SandAndSky(int plainRows) {
+SkyFaces SandAndSkyFaces(int plainRows) {
     constexpr int TEXELS = 16;
-    constexpr Color32 SAND{240, 210, 180};
-    auto cube = std::make_shared<CubeTexture>(TEXELS, false);
+    SkyFaces faces;
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        cube->faces[i] = std::make_shared<Texture>(TEXELS, TEXELS);
+        faces.emplace_back(TEXELS, TEXELS);
         for (int y = 0; y < TEXELS; ++y) {
             for (int x = 0; x < TEXELS; ++x) {
                 const bool sand = i == 3 || (i != 2 && y < plainRows);
                 const auto blue = static_cast<uint8_t>(255 - y * 8 - (i == 2) * 128);
-                cube->faces[i]->SetPixel(x, y, sand ? SAND : Color32{40, 90, blue});
+                faces[i].SetPixel(x, y, sand ? SAND : Color32{40, 90, blue});
             }
         }
     }
+    return faces;
+}
+
+std::shared_ptr<CubeTexture> CubeOf(const SkyFaces& faces) {
+    auto cube = std::make_shared<CubeTexture>(faces[0].width);
+    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) cube->SetFace(i, CubeTexture::Pack(faces[i]));
     return cube;
+}
+
+std::shared_ptr<CubeTexture> SandAndSky(int plainRows) {
+    return CubeOf(SandAndSkyFaces(plainRows));
 }
 
 TEST_F(RenderTest, ASkyPlainBelowIsClearedThereAndLooksTheSame) {
     // A texel of sand a step off, as a lossy file keeps it, is still plain.
-    auto almostPlain = SandAndSky(8);
-    almostPlain->faces[0]->SetPixel(3, 2, {242, 208, 181});
-    auto bottomNotPlain = SandAndSky(8);
-    bottomNotPlain->faces[3]->SetPixel(5, 5, {0, 0, 0});
-    auto oddTexel = SandAndSky(8);
-    oddTexel->faces[4]->SetPixel(0, 2, {200, 0, 0});
+    auto almostPlain = SandAndSkyFaces(8);
+    almostPlain[0].SetPixel(3, 2, {242, 208, 181});
+    auto bottomNotPlain = SandAndSkyFaces(8);
+    bottomNotPlain[3].SetPixel(5, 5, {0, 0, 0});
+    auto oddTexel = SandAndSkyFaces(8);
+    oddTexel[4].SetPixel(0, 2, {200, 0, 0});
     // Rows from the bottom: the lowest that is not plain, less one for filtering, in the middle
     // of a side face, where a row is lowest.
     const auto heightBelowRow = [](float row) {
@@ -226,11 +347,11 @@ TEST_F(RenderTest, ASkyPlainBelowIsClearedThereAndLooksTheSame) {
         float plainBelow;
     } cases[] = {
         {SandAndSky(8), heightBelowRow(8)},
-        {almostPlain, heightBelowRow(8)},
-        {oddTexel, heightBelowRow(2)},
+        {CubeOf(almostPlain), heightBelowRow(8)},
+        {CubeOf(oddTexel), heightBelowRow(2)},
         // Above the middle a row is lowest at the face's sides.
         {SandAndSky(12), 0.375f / std::sqrt(2 + 0.375f * 0.375f)},
-        {bottomNotPlain, -1},
+        {CubeOf(bottomNotPlain), -1},
     };
     RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
     auto& slot = RenderSettings::Current().skybox->textures["_Tex"];
@@ -238,7 +359,8 @@ TEST_F(RenderTest, ASkyPlainBelowIsClearedThereAndLooksTheSame) {
         cube->FindPlainPart();
         EXPECT_NEAR(cube->plainBelow, plainBelow, 1e-5f);
         if (plainBelow > -1) {
-            EXPECT_EQ(cube->plainColor, (Color32{240, 210, 180}));
+            // The sand as its blocks hold it: in 5, 6 and 5 bits.
+            EXPECT_EQ(cube->plainColor, (Color32{239, 211, 181}));
         }
     }
 
@@ -390,11 +512,7 @@ Bytes Halves(int width, Color32 left, Color32 right) {
 }
 
 TEST_F(RenderTest, PicturesDrawFromTheirFilesAndTakePastedBlocksLater) {
-    auto* renderer =
-        Show(R"({"position": [0, 0, 1], "scale": 2, "MeshRenderer": {}})")->Get<MeshRenderer>();
-    square->uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    auto material = std::make_shared<Material>("Unlit");
-    renderer->SetMaterial(material);
+    const auto material = ShowPictureFillingTheScreen();
     const auto show = [&](std::shared_ptr<Texture> texture) {
         material->SetTexture("_MainTex", std::move(texture));
         return std::pair(Pixel(16, 32), Pixel(48, 32));
@@ -437,6 +555,35 @@ TEST_F(RenderTest, PicturesDrawFromTheirFilesAndTakePastedBlocksLater) {
     EXPECT_EQ(show(broken), std::pair(clear, clear));
     EXPECT_EQ(TakeErrors().size(), 1);
     EXPECT_EQ(Texture::DecodeLater(Bytes(damaged.begin(), damaged.begin() + 20)), nullptr);
+}
+
+TEST_F(RenderTest, PicturesUnseenForSecondsLetTheirDeviceCopiesGoAndComeBack) {
+    const auto material = ShowPictureFillingTheScreen();
+    const auto loaded = Texture::DecodeLater(Halves(8, RED, GREEN));
+    auto made = std::make_shared<Texture>(8, 4);
+    for (int i = 0; i < 32; ++i) made->SetPixel(i % 8, i / 8, BLUE);
+    const auto onDevice =
+        std::make_shared<Texture>(8, 4, Texture::Format::Rgba, Texture::Keeping::OnDeviceOnly);
+    for (const auto& picture : {loaded, made, onDevice}) {
+        material->SetTexture("_MainTex", picture);
+        Pixel();
+        ASSERT_NE(picture->gpu.data, nullptr);
+    }
+    material->SetTexture("_MainTex", nullptr);
+    const auto drawFor = [](int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) Engine::Draw();
+    };
+    drawFor(5);
+    EXPECT_NE(loaded->gpu.data, nullptr) << "unseen for five seconds";
+    drawFor(6);
+    EXPECT_EQ(loaded->gpu.data, nullptr) << "unseen for eleven seconds";
+    EXPECT_TRUE(loaded->IsPacked());
+    EXPECT_EQ(made->gpu.data, nullptr) << "its pixels make it again";
+    EXPECT_NE(onDevice->gpu.data, nullptr) << "only the device holds its pixels";
+    material->SetTexture("_MainTex", loaded);
+    EXPECT_EQ(std::pair(Pixel(16, 32), Pixel(48, 32)), std::pair(RED, GREEN));
+    material->SetTexture("_MainTex", made);
+    EXPECT_EQ(Pixel(16, 32), BLUE);
 }
 
 TEST_F(RenderTest, EveryPackagedMaterialDraws) {

@@ -110,7 +110,7 @@ public:
         return found;
     }
 
-    const fs::path file = Storage::cacheFolder / "Test/7a/Day.vfm";
+    const fs::path file = Storage::cacheFolder / "Test/7b/Day.vfm";
     const VertexFilteredMeshInfo record = *BakeOne(*Triangle());
 };
 
@@ -129,6 +129,9 @@ TEST_F(BakeCacheTest, OddEntriesReadBackAndSpareTheRest) {
     const auto second = Launch();
     const auto& meshes = *second->TryGetMeshes("Day", "a");
     ASSERT_THAT(meshes, ElementsAre(NotNull(), IsNull(), IsNull(), NotNull()));
+    EXPECT_TRUE(meshes[3]->positions.empty()) << "packed until it is first drawn";
+    EXPECT_EQ(meshes[3]->bounds.max, Vec3(1, 0, 1));
+    meshes[3]->Restore();
     EXPECT_EQ(meshes[3]->positions, record.positions);
     EXPECT_EQ(meshes[3]->uv1[0], glm::u8vec2(255));
     EXPECT_EQ(second->TryGetMeshes("Day", "d")->size(), 2u);
@@ -144,14 +147,23 @@ TEST_F(BakeCacheTest, DamageCostsOnlyWhatItHits) {
         bytes[whole + offset] = value;
         return bytes;
     };
-    // The second entry's magic, index count, vertex count, first index, and its end.
-    for (const Bytes& bad : {changed(3, 1), changed(11, 0x7f), changed(15, 0x7f), changed(18, 3),
-                             Bytes(good.begin(), good.end() - 1)}) {
+    // The second entry's magic, its bounds' first corner, its packed length, and its end.
+    const size_t last = good.size() - whole - 1;
+    for (const Bytes& bad : {changed(3, 1), changed(11, 0x7f), changed(35, 0x7f),
+                             changed(last, good.back() ^ 1), Bytes(good.begin(), good.end() - 1)}) {
         ASSERT_TRUE(WriteFile(file, bad));
         EXPECT_EQ(Cached("abc"), "a");
         Add(*Launch(), "c", {record});
         EXPECT_EQ(Cached("abc"), "ac");
     }
+    // Inside the packed streams, damage shows when the mesh is first drawn: it draws nothing.
+    ASSERT_TRUE(WriteFile(file, changed(last - 8, good[whole + last - 8] ^ 0x10)));
+    const auto config = Launch();
+    const std::shared_ptr<Mesh> damaged = config->TryGetMeshes("Day", "b")->at(0);
+    damaged->Restore();
+    EXPECT_TRUE(damaged->positions.empty());
+    config->TryGetMeshes("Day", "a")->at(0)->Restore();
+    EXPECT_EQ(config->TryGetMeshes("Day", "a")->at(0)->positions, record.positions);
 }
 
 TEST_F(BakeCacheTest, AnUnwritableCacheWorksFromMemory) {
@@ -177,6 +189,7 @@ TEST_F(WorldTest, SectionsBakeInChunksAndKeepWhatIsTooLarge) {
         }
         section->SetActive(true);
         const auto baked = section->Require<MeshRenderer>("Bake_0")->mesh;
+        baked->Restore();
         EXPECT_EQ(baked->name, "Long.Baked_0") << pass;
         EXPECT_EQ(baked->colors.back().r, 204) << "the sky's 0.55 and the theme's 0.25";
         EXPECT_EQ(section->Require<MeshRenderer>("Bake_1")->mesh, nullptr) << pass;
@@ -199,6 +212,7 @@ TEST_F(WorldTest, TheSecondColoursAreTheAlternateThemesOrElseUnlit) {
         source->SetMaterial(Resources::Require<Material>("Game/Materials/Unbaked"));
         section->SetActive(true);
         const auto baked = section->Require<MeshRenderer>("Bake_0")->mesh;
+        baked->Restore();
         ASSERT_EQ(baked->uv1.size(), baked->positions.size()) << theme;
         EXPECT_EQ(baked->uv1.back(), glm::u8vec2(expected.r, expected.g)) << theme;
         EXPECT_EQ(baked->uv2.back(), glm::u8vec2(expected.b, 0)) << theme;

@@ -1,7 +1,9 @@
 // The baked-mesh cache: a theme's file of bakes, read as the game reads it when the theme comes.
+// The seed is a prop's entry from the game's own cache, under the name that is asked for.
 
 #include "core/save/file_cache.h"
 #include "engine/base/files.h"
+#include "engine/render/mesh.h"
 #include "fuzz_game.h"
 #include "world/bake/vertex_bake_config.h"
 
@@ -44,7 +46,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The meshes of every bake that reads are made as the game makes them.
-    Load(AsView(data, size));
+    // The meshes of every bake that reads are made as the game makes them, and unpacked as their
+    // first draw unpacks them.
+    if (const VertexBakeConfig::Meshes* meshes = Load(AsView(data, size))) {
+        for (const auto& mesh : *meshes) {
+            if (mesh) mesh->Restore();
+        }
+    }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/sound_clip.h"
 
+#include <fstream>
+
 #include <AL/al.h>
 #include <fmt/core.h>
 
@@ -8,6 +10,7 @@
 #include "engine/audio/wav.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace kerfu {
 namespace {
@@ -29,11 +32,12 @@ std::shared_ptr<SoundClip> SoundClip::LoadResource(const std::string& path) {
 SoundClip::SoundClip(ByteView wavFile, const std::filesystem::path& origin) {
     const Wav wav = Wav::Decode(wavFile);
     byteCount = wav.samples.size();
-    if (byteCount > MOST_BYTES_IN_MEMORY && !origin.empty()) {
+    if (origin.empty()) {
+        samples.assign(wav.samples.begin(), wav.samples.end());
+    } else {
         file = origin;
         fileOffset = wav.samples.data() - wavFile.data();
-    } else {
-        samples.assign(wav.samples.begin(), wav.samples.end());
+        streamed = byteCount > MOST_BYTES_IN_MEMORY;
     }
     channels = wav.channels;
     sampleRate = wav.sampleRate;
@@ -54,10 +58,19 @@ void SoundClip::Fill(unsigned deviceBuffer, ByteView someSamples) const {
                  someSamples.data(), static_cast<ALsizei>(someSamples.size()), sampleRate);
 }
 
+Bytes SoundClip::ReadSamples() const {
+    Bytes read(byteCount);
+    std::ifstream input(file, std::ios::binary);
+    input.seekg(static_cast<std::streamoff>(fileOffset));
+    if (input.read(reinterpret_cast<char*>(read.data()), std::ssize(read))) return read;
+    Log::Warning("the sound {} can't be read again, and stays silent", file.string());
+    return {};
+}
+
 unsigned SoundClip::Buffer() {
     if (!buffer) {
         alGenBuffers(1, &buffer);
-        Fill(buffer, samples);
+        Fill(buffer, file.empty() ? samples : ReadSamples());
         samples = Bytes();
     }
     return buffer;

@@ -9,7 +9,8 @@
 namespace kerfu {
 
 /// A sound from a 16-bit mono or stereo WAV file. Only mono clips can be positional. A long one
-/// stays in its file, and is streamed.
+/// stays in its file, and is streamed; a short one that came from a file is read from it again
+/// when it is first played, as most wait long for that and many never come.
 class SoundClip {
 public:
     static std::shared_ptr<SoundClip> LoadResource(const std::string& path);
@@ -26,15 +27,19 @@ private:
     friend class SoundStream;
     friend class Voice;
 
-    bool IsStreamed() const { return !file.empty(); }
+    bool IsStreamed() const { return streamed; }
     size_t BytesOf(float seconds) const;
     void Fill(unsigned deviceBuffer, ByteView someSamples) const;
+    /// All of them from the file, or none if it can't be read.
+    Bytes ReadSamples() const;
     /// Hands the samples over to the open device on first use.
     unsigned Buffer();
 
+    /// Only those of a clip that came from bytes alone, until it is first played.
     Bytes samples;
-    /// Where a streamed clip's samples lie.
+    /// Where the samples lie, unless the clip came from bytes alone.
     std::filesystem::path file;
+    bool streamed = false;
     size_t fileOffset = 0;
     size_t byteCount = 0;
     int channels = 0;

@@ -92,8 +92,9 @@ void MeshCollider::Declare(Fields<MeshCollider>& type) {
 }
 
 void MeshCollider::OnCreate() {
-    // The mesh's search tree takes milliseconds and is kept: have a pool's warm-up pay for it.
-    MakeShape(*this, Vec3(1));
+    // Reading an evicted mesh in again takes milliseconds: have a pool's warm-up pay for that.
+    // The search tree, which takes more room, is built when the collider enters the world.
+    PrepareSurface(*this);
 }
 
 Bounds MeshCollider::LocalBounds() const {

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/mesh_simplify.h"
 
@@ -14,6 +15,8 @@ constexpr float MOST_KEPT_SHARE = 0.6f;
 
 void Mesh::Changed() {
     coarse.clear();
+    runBounds.clear();
+    runBoundsKnown = false;
     bounds = {};
     for (const Vec3& position : positions) bounds.Include(position);
     gpu.stale = true;
@@ -39,6 +42,25 @@ void Mesh::Release() {
     };
     release(positions, normals, colors, uv0, uv1, uv2);
     for (Indices& indices : subMeshes) release(indices);
+    release(runBounds);
+    runBoundsKnown = false;
+}
+
+const std::vector<std::vector<Bounds>>& Mesh::TriangleRunBounds() {
+    if (runBoundsKnown) return runBounds;
+    runBoundsKnown = true;
+    runBounds.assign(subMeshes.size(), {});
+    constexpr size_t RUN_INDICES = TRIANGLE_RUN * 3;
+    for (size_t sub = 0; sub < subMeshes.size(); ++sub) {
+        const Indices& indices = subMeshes[sub];
+        if (indices.size() <= RUN_INDICES) continue;
+        std::vector<Bounds>& runs = runBounds[sub];
+        runs.resize((indices.size() + RUN_INDICES - 1) / RUN_INDICES);
+        for (size_t i = 0; i < indices.size(); ++i) {
+            runs[i / RUN_INDICES].Include(positions[indices[i]]);
+        }
+    }
+    return runBounds;
 }
 
 void Mesh::Evict() {
@@ -49,9 +71,21 @@ void Mesh::Evict() {
     evicted = true;
 }
 
+void Mesh::Evict(std::function<void(Mesh&)> unpack) {
+    Release();
+    coarse.clear();
+    evicted = true;
+    this->unpack = std::move(unpack);
+}
+
 void Mesh::Restore() {
     if (!evicted) return;
-    if (const auto loaded = LoadResource(resourcePath)) *this = *loaded;
+    if (unpack) {
+        evicted = false;
+        std::exchange(unpack, nullptr)(*this);
+    } else if (const auto loaded = LoadResource(resourcePath)) {
+        *this = *loaded;
+    }
 }
 
 size_t Mesh::IndexCount() const {
@@ -71,6 +105,7 @@ bool Mesh::KnowsCoarsened(float tolerance) const {
 Mesh* Mesh::Coarsened(float tolerance) {
     const auto known = FindCoarsened(tolerance);
     if (known != coarse.end()) return known->second.get();
+    if (unpack) Restore();
     std::shared_ptr<Mesh> copy;
     if (tolerance > 0 && !positions.empty()) {
         copy = std::make_shared<Mesh>(Simplified(*this, tolerance));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +39,23 @@ public:
     /// Whether Coarsened() was asked for this tolerance before, so that it costs nothing now.
     bool KnowsCoarsened(float tolerance) const;
 
+    /// The boxes around each sub-mesh's triangles in runs of `TRIANGLE_RUN`, in their order, for
+    /// a cheap first test of a line against a large mesh. Made on first asking and kept until
+    /// Changed() or Release(); none for a sub-mesh of one run or less.
+    static constexpr size_t TRIANGLE_RUN = 16;
+    const std::vector<std::vector<Bounds>>& TriangleRunBounds();
+
     /// Frees the streams and indices; the bounds stay.
     void Release();
     /// Releases a large mesh that came from a file, once its one user has taken what it needs.
     void Evict();
-    /// Reads an evicted mesh in again. Drawing and colliders do so by themselves.
+    /// Releases the streams and indices but keeps the bounds and the count of sub-meshes, until
+    /// Restore() has `unpack` fill them in again: for a mesh that waits long for its first draw.
+    void Evict(std::function<void(Mesh&)> unpack);
+    /// Reads an evicted mesh in again. Drawing, colliders and sight lines do so by themselves.
     void Restore();
+    /// Whether the streams wait in the form that Evict(unpack) was given.
+    bool IsPacked() const { return static_cast<bool>(unpack); }
 
     std::string name;
     std::vector<Vec3> positions;
@@ -65,7 +77,10 @@ private:
     /// Coarsened() copies by tolerance; null where a copy wasn't worth it.
     std::vector<std::pair<float, std::shared_ptr<Mesh>>> coarse;
     auto FindCoarsened(float tolerance) const -> decltype(coarse)::const_iterator;
+    std::vector<std::vector<Bounds>> runBounds;
+    bool runBoundsKnown = false;
     bool evicted = false;
+    std::function<void(Mesh&)> unpack;
 };
 
 }  // namespace kerfu

@@ -18,8 +18,28 @@ void MeshRenderer::Declare(Fields<MeshRenderer>& type) {
     type.Extends<Renderer>().Field("mesh", &MeshRenderer::mesh);
 }
 
+void MeshRenderer::OnEnable() {
+    Renderer::OnEnable();
+    Registered<MeshRenderer>::Join();
+}
+
+void MeshRenderer::OnDisable() {
+    Renderer::OnDisable();
+    Registered<MeshRenderer>::Leave();
+}
+
 Bounds MeshRenderer::WorldBounds() const {
-    return mesh ? mesh->bounds.Transformed(Object()->WorldMatrix()) : Bounds{};
+    if (!mesh) return {};
+    // Asked for by every camera, the shadow map and the sight line, for every renderer in every
+    // frame, while most of them stand still.
+    const SceneObject* object = Object();
+    const Bounds& local = mesh->bounds;
+    if (placed.object != object || placed.transformVersion != object->TransformVersion() ||
+        placed.local.min != local.min || placed.local.max != local.max) {
+        placed = {object, object->TransformVersion(), local,
+                  local.Transformed(object->WorldMatrix())};
+    }
+    return placed.world;
 }
 
 void MeshRenderer::Submit(DrawQueue& queue, const Camera&) {

@@ -12,13 +12,23 @@ namespace {
 constexpr float FAINTEST_COVER = 0.15f;
 
 struct Segment {
+    Segment(const Vec3& from, const Vec3& to)
+        : from(from), to(to), reach{glm::min(from, to), glm::max(from, to)} {}
+
     Vec3 from;
     Vec3 to;
+    /// The box around it.
+    Bounds reach;
 };
 
 /// Whether the segment passes through the box (slab test).
 bool Crosses(const Bounds& box, const Segment& segment) {
-    if (box.IsEmpty()) return false;
+    // Most boxes are nowhere near; an empty one fails this too.
+    const Bounds& reach = segment.reach;
+    if (reach.max.x < box.min.x || reach.max.y < box.min.y || reach.max.z < box.min.z ||
+        reach.min.x > box.max.x || reach.min.y > box.max.y || reach.min.z > box.max.z) {
+        return false;
+    }
     const Vec3 way = segment.to - segment.from;
     float enter = 0;
     float leave = 1;
@@ -67,22 +77,45 @@ bool Hides(const Material* material, Faded faded) {
            material->GetColor(Material::MAIN_COLOR).a >= FAINTEST_COVER;
 }
 
+/// Whether the segment passes through one of the triangles from `first` to `end` of `indices`.
+bool CrossesAny(const Mesh& mesh, const Mesh::Indices& indices, size_t first, size_t end,
+                const Segment& segment, bool twoSided) {
+    for (size_t i = first; i + 2 < end; i += 3) {
+        if (Crosses(mesh.positions[indices[i]], mesh.positions[indices[i + 1]],
+                    mesh.positions[indices[i + 2]], segment, twoSided)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MeshHides(const MeshRenderer& renderer, const Segment& world, Faded faded) {
-    const Mesh& mesh = *renderer.mesh;
+    Mesh& mesh = *renderer.mesh;
+    // One that waits packed for its first draw hides by its triangles all the same.
+    if (mesh.IsPacked()) mesh.Restore();
     if (mesh.positions.empty()) return true;  // Its bounds were crossed; that is all there is.
     const SceneObject& object = *renderer.Object();
     const Segment local{object.InverseTransformPoint(world.from),
                         object.InverseTransformPoint(world.to)};
     if (!Crosses(mesh.bounds, local)) return false;
+    const std::vector<std::vector<Bounds>>& runs = mesh.TriangleRunBounds();
+    constexpr size_t RUN_INDICES = Mesh::TRIANGLE_RUN * 3;
     for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
         const Material* material = renderer.SharedMaterial(sub).get();
         if (!Hides(material, faded)) continue;
         const Mesh::Indices& indices = mesh.subMeshes[sub];
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            if (Crosses(mesh.positions[indices[i]], mesh.positions[indices[i + 1]],
-                        mesh.positions[indices[i + 2]], local, material->twoSided)) {
+        if (runs[sub].empty()) {
+            if (CrossesAny(mesh, indices, 0, indices.size(), local, material->twoSided)) {
                 return true;
             }
+            continue;
+        }
+        // Only the runs of triangles whose box the segment passes through.
+        for (size_t run = 0; run < runs[sub].size(); ++run) {
+            if (!Crosses(runs[sub][run], local)) continue;
+            const size_t first = run * RUN_INDICES;
+            const size_t end = std::min(first + RUN_INDICES, indices.size());
+            if (CrossesAny(mesh, indices, first, end, local, material->twoSided)) return true;
         }
     }
     return false;
@@ -91,15 +124,15 @@ bool MeshHides(const MeshRenderer& renderer, const Segment& world, Faded faded) 
 }  // namespace
 
 std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, float targetReach,
-                                         Faded faded) {
+                                         Faded faded, const SightFilter& wanted) {
     std::vector<MeshRenderer*> found;
     const float length = glm::distance(eye, target) - targetReach;
     if (length <= 0) return found;
     const Segment world{eye, eye + glm::normalize(target - eye) * length};
-    for (Renderer* each : Renderer::All()) {
-        auto* renderer = dynamic_cast<MeshRenderer*>(each);
-        if (!renderer || !renderer->mesh || renderer->hiddenByLod) continue;
-        if (Crosses(renderer->WorldBounds(), world) && MeshHides(*renderer, world, faded)) {
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!renderer->mesh || renderer->hiddenByLod) continue;
+        if (Crosses(renderer->WorldBounds(), world) && (!wanted || wanted(*renderer)) &&
+            MeshHides(*renderer, world, faded)) {
             found.push_back(renderer);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -15,11 +16,16 @@ enum class Faded {
     Counted,
 };
 
+/// Which meshes a sight line asks about; it passes over the others before testing their triangles.
+using SightFilter = std::function<bool(const MeshRenderer&)>;
+
 /// The meshes that a camera at `eye` sees in front of `target`: those whose surfaces, facing the
 /// eye, the straight line between the two passes through. A mesh is tested triangle by triangle
 /// while its vertices are in memory, and by its bounds once they are not. What lies within
-/// `targetReach` of the target counts as a part of it.
+/// `targetReach` of the target counts as a part of it. Only meshes that `wanted` accepts are
+/// tested, all of them without it.
 std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, float targetReach,
-                                         Faded faded = Faded::Ignored);
+                                         Faded faded = Faded::Ignored,
+                                         const SightFilter& wanted = {});
 
 }  // namespace kerfu

@@ -38,11 +38,26 @@ void SetLayerBelow(SceneObject& object, int layer) {
 
 }  // namespace
 
+namespace {
+
+/// The template files that others build on, parsed.
+std::map<std::string, DataNode> templateFiles;
+
+}  // namespace
+
 const DataNode* ObjectBuilder::FindTemplateFile(const std::string& path) {
-    static std::map<std::string, DataNode> files;
-    if (const auto found = files.find(path); found != files.end()) return &found->second;
+    if (const auto found = templateFiles.find(path); found != templateFiles.end()) {
+        return &found->second;
+    }
     auto file = DataNode::Open(path + std::string(Templates::EXTENSION));
-    return file ? &files.emplace(path, std::move(*file)).first->second : nullptr;
+    return file ? &templateFiles.emplace(path, std::move(*file)).first->second : nullptr;
+}
+
+std::optional<DataNode> ObjectBuilder::OpenTemplateFile(const std::string& path) {
+    if (const auto found = templateFiles.find(path); found != templateFiles.end()) {
+        return found->second;
+    }
+    return DataNode::Open(path + std::string(Templates::EXTENSION));
 }
 
 void ObjectBuilder::Apply(SceneObject& object, const DataNode& node, SceneObject* fileRoot) {

@@ -21,6 +21,8 @@ public:
 
     /// The parsed template file of that name, kept for the next use.
     static const DataNode* FindTemplateFile(const std::string& path);
+    /// The same, but not kept unless it was: for a template that is built only once.
+    static std::optional<DataNode> OpenTemplateFile(const std::string& path);
 
 private:
     struct PendingFields {

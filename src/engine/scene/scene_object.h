@@ -96,6 +96,9 @@ public:
     void LookAt(const Vec3& target, const Vec3& up = UP);
 
     const Mat4& WorldMatrix() const;
+    /// Changes whenever the world matrix does: the object or one above it moved or changed
+    /// parents. What is worked out from the matrix may be kept while this stays the same.
+    uint32_t TransformVersion() const { return transformVersion; }
     Vec3 TransformPoint(const Vec3& local) const { return MultiplyPoint(WorldMatrix(), local); }
     Vec3 InverseTransformPoint(const Vec3& world) const;
 

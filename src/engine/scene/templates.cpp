@@ -31,7 +31,9 @@ void Build(SceneObject& object, const DataNode& description, SceneObject* sceneR
 SceneObject* Templates::Load(std::string_view path) {
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
     const std::string key(path);
-    const DataNode* file = ObjectBuilder::FindTemplateFile(key);
+    // The object is kept, so its file need stay parsed only if another file builds on it, as few
+    // build on the track's sections and props, which are most of the files.
+    const std::optional<DataNode> file = ObjectBuilder::OpenTemplateFile(key);
     if (!file) return nullptr;
     SceneObject* object =
         SceneObject::Create(key.substr(key.rfind('/') + 1), &Scenes::DormantRoot());

@@ -96,16 +96,18 @@ void SightClearer::FindWhatHidesTheLivingDoll(const PlayerController& player) {
     const SceneObject& self = *Object();
     const std::array<const SceneObject*, 2> parts = {player.playerXForm.Get(),
                                                      player.player->driversHead.Get()};
+    // The land, the player's own things and the landscape are never faded, so their triangles
+    // need no test.
+    const SightFilter fadable = [&](const MeshRenderer& renderer) {
+        const SceneObject* thing = renderer.Object();
+        const Vec3 size = renderer.WorldBounds().Size();
+        return !keptWhileAlive.Contains(thing->Layer()) && !thing->IsWithin(player.Object()) &&
+               std::max({size.x, size.y, size.z}) <= WIDEST_THING;
+    };
     for (const SceneObject* doll : parts) {
         if (!doll) continue;
-        for (MeshRenderer* renderer :
-             MeshesInSight(self.Position(), doll->Position(), DOLL_MIDDLE_REACH, Faded::Counted)) {
-            const SceneObject* thing = renderer->Object();
-            const Vec3 size = renderer->WorldBounds().Size();
-            if (keptWhileAlive.Contains(thing->Layer()) || thing->IsWithin(player.Object()) ||
-                std::max({size.x, size.y, size.z}) > WIDEST_THING) {
-                continue;
-            }
+        for (MeshRenderer* renderer : MeshesInSight(self.Position(), doll->Position(),
+                                                    DOLL_MIDDLE_REACH, Faded::Counted, fadable)) {
             MarkInTheWay(renderer);
         }
     }

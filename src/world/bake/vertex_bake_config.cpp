@@ -8,12 +8,14 @@
 #include "engine/base/crypto.h"
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
+#include "world/bake/packed_mesh.h"
 #include "world/bake/vertex_filtered_mesh_info.h"
 
 namespace kerfu {
 namespace {
 
-constexpr const char* CACHE_FORMAT = "a";
+// "b": each mesh packed, as it waits in memory for its first draw.
+constexpr const char* CACHE_FORMAT = "b";
 constexpr const char* EXTENSION = ".vfm";
 /// An entry counts its slots in one byte.
 constexpr size_t MAX_SLOTS = 255;
@@ -93,7 +95,16 @@ const VertexBakeConfig::Meshes* VertexBakeConfig::TryGetMeshes(const std::string
 }
 
 void VertexBakeConfig::AddMeshes(const std::string& bakeName, const Records& infos, Meshes meshes) {
-    SaveMeshes(bakeName, infos);
+    std::vector<std::optional<PackedMesh>> packed;
+    for (size_t i = 0; i < infos.size(); ++i) {
+        if (!infos[i] || infos[i]->IsEmpty()) {
+            packed.emplace_back();
+            continue;
+        }
+        packed.emplace_back(*infos[i]);
+        if (i < meshes.size() && meshes[i]) packed.back()->Into(*meshes[i]);
+    }
+    SaveMeshes(bakeName, packed);
     Remember(bakeName, std::move(meshes));
 }
 
@@ -126,14 +137,13 @@ void VertexBakeConfig::Unload(const std::string& unlessTheme) {
     currentTheme = bakedMeshes.empty() ? "" : unlessTheme;
 }
 
-void VertexBakeConfig::SaveMeshes(const std::string& key, const Records& infos) {
-    if (infos.size() > MAX_SLOTS || !OpenFile()) return;
+void VertexBakeConfig::SaveMeshes(const std::string& key,
+                                  const std::vector<std::optional<PackedMesh>>& meshes) {
+    if (meshes.size() > MAX_SLOTS || !OpenFile()) return;
     BinaryWriter entry;
     entry.WriteString(key);
-    entry.Write<uint8_t>(static_cast<uint8_t>(infos.size()));
-    for (const auto& info : infos) {
-        info && !info->IsEmpty() ? info->Write(entry) : entry.Write<uint8_t>(EMPTY_SLOT);
-    }
+    entry.Write<uint8_t>(static_cast<uint8_t>(meshes.size()));
+    for (const auto& mesh : meshes) mesh ? mesh->Write(entry) : entry.Write<uint8_t>(EMPTY_SLOT);
     if (*file << AsText(entry.Data()) << std::flush) {
         *endOfCache += entry.Data().size();
     } else {
@@ -158,15 +168,14 @@ bool VertexBakeConfig::OpenFile() {
 }
 
 bool VertexBakeConfig::LoadAllMeshes(BinaryReader& input) {
-    VertexFilteredMeshInfo info;
     while (input.Remaining() > 0) {
         const std::string key = input.ReadString();
         Meshes meshes(input.Read<uint8_t>());
         for (std::shared_ptr<Mesh>& mesh : meshes) {
             if (BinaryReader(input).Read<uint8_t>() == EMPTY_SLOT) {
                 input.Read<uint8_t>();
-            } else if (info.Read(input)) {
-                mesh = info.ToMesh(true);
+            } else if (const auto packed = PackedMesh::Read(input)) {
+                mesh = packed->ToMesh();
             } else {
                 return false;
             }

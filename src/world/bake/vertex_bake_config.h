@@ -10,6 +10,7 @@ namespace kerfu {
 class BinaryReader;
 class FileCache;
 class Mesh;
+class PackedMesh;
 struct VertexFilteredMeshInfo;
 
 /// Says which materials are baked together, and keeps the results: in memory by theme, and in one
@@ -41,6 +42,7 @@ public:
     /// Makes that theme the current one, and looks the bake up. Null when it has none.
     const Meshes* TryGetMeshes(const std::string& themeName, const std::string& bakeName);
     /// Stores a bake for the current theme. A name's first meshes stay, unless they are too few.
+    /// The meshes are packed until they are first drawn.
     void AddMeshes(const std::string& bakeName, const Records& infos, Meshes meshes);
 
     void Load(const std::string& themeName);
@@ -63,7 +65,7 @@ private:
     using Bakes = std::map<std::string, Meshes>;
 
     void Remember(const std::string& bakeName, Meshes meshes);
-    void SaveMeshes(const std::string& key, const Records& infos);
+    void SaveMeshes(const std::string& key, const std::vector<std::optional<PackedMesh>>& meshes);
     bool OpenFile();
     bool LoadAllMeshes(BinaryReader& input);
 

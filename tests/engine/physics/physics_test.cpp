@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <numeric>
+
 #include "engine/base/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -164,6 +166,39 @@ TEST_F(PhysicsTest, AKinematicTriggerMeetsTriggersAndMeshes) {
         Frames(2);
     }
     EXPECT_THAT(probe->Get<TouchLog>()->lines, ElementsAre("+Zone", "-Zone", "+Wall"));
+}
+
+TEST_F(PhysicsTest, AMeshSurfaceIsTheSameHoweverItsCornersAreSharedOrCounted) {
+    // A square of 4 m at y = 0 with a ridge up to y = 1 along x = 0: flat-shaded with a corner for
+    // each triangle, shared, and with more corners than 16-bit indices reach.
+    const std::vector<Vec3> places = {{-2, 0, -2}, {-2, 0, 2}, {0, 1, 2},
+                                      {0, 1, -2},  {2, 0, 2},  {2, 0, -2}};
+    const Mesh::Indices shared = {0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5};
+    Mesh::Indices own(shared.size());
+    std::iota(own.begin(), own.end(), 0u);
+    std::vector<Vec3> ownCorners;
+    for (const uint32_t index : shared) ownCorners.push_back(places[index]);
+    std::vector<Vec3> many = places;
+    for (int i = 0; i < 70000; ++i) many.emplace_back(9, static_cast<float>(i), 9);
+
+    for (const auto& [corners, indices] :
+         {std::pair(ownCorners, own), {places, shared}, {many, shared}}) {
+        SceneObject* ground = Spawn(R"({"active": false, "MeshCollider": {}})");
+        const auto mesh = ground->Get<MeshCollider>()->mesh = std::make_shared<Mesh>();
+        mesh->positions = corners;
+        mesh->subMeshes = {indices};
+        for (int round = 0; round < 2; ++round) {
+            ground->SetActive(true);
+            for (const auto& [x, height] : {std::pair(-1.0f, 0.5f), {0.0f, 1.0f}, {1.5f, 0.25f}}) {
+                const auto hit = Physics::Raycast({x, 5, 0}, -UP, 10);
+                ASSERT_TRUE(hit) << corners.size() << " corners, at x = " << x;
+                EXPECT_NEAR(hit->point.y, height, 1e-4f) << corners.size() << " corners";
+            }
+            ground->SetActive(false);  // Its search tree goes, and comes back with it.
+        }
+        ground->Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(PhysicsTest, ATriggerThatEndsItselfHearsOfNoFurtherBodies) {

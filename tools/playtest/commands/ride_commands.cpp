@@ -108,14 +108,14 @@ std::string WhatHides(const PlayerController& player, const Vec3& eye, const Vec
     const std::array<const SceneObject*, 3> own = {
         player.Object(), player.player->Object(),
         player.glider ? player.glider->Object() : nullptr};
-    for (const MeshRenderer* renderer : MeshesInSight(eye, point, DOLL_REACH)) {
-        const SceneObject* thing = renderer->Object();
-        const auto isOwn = [thing](const SceneObject* part) {
-            return part && thing->IsWithin(part);
-        };
-        if (std::ranges::none_of(own, isOwn)) return thing->Path();
-    }
-    return "";
+    const SightFilter notOwn = [&own](const MeshRenderer& renderer) {
+        const SceneObject* thing = renderer.Object();
+        return std::ranges::none_of(
+            own, [thing](const SceneObject* part) { return part && thing->IsWithin(part); });
+    };
+    const std::vector<MeshRenderer*> hiders =
+        MeshesInSight(eye, point, DOLL_REACH, Faded::Ignored, notOwn);
+    return hiders.empty() ? "" : hiders.front()->Object()->Path();
 }
 
 /// What hides the doll from the camera: its middle and its head are both out of sight, for a

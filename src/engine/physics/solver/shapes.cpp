@@ -1,6 +1,11 @@
 #include "engine/physics/solver/shapes.h"
 
+#include <array>
+#include <bit>
+#include <deque>
+#include <limits>
 #include <map>
+#include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -17,49 +22,126 @@ namespace {
 // An object scaled to nothing still needs a shape that the solver can divide by.
 constexpr float MIN_SCALE = 1e-3f;
 
-/// A mesh's triangles with their search tree, and what is needed to slide over their seams.
+// Search trees that no collider holds any more are kept for the last few meshes that needed
+// one, so that a restart that lays the same sections again need not build theirs anew.
+constexpr size_t KEPT_IDLE_TREES = 8;
+
+/// A mesh's triangles, as the solver reads them. Kept for as long as the mesh lives: reading an
+/// evicted mesh in again costs more than its corners take.
 struct Surface {
+    /// Each place once: the track's meshes are flat-shaded, with a corner for each triangle's own.
     std::vector<Vec3> corners;
+    /// 16 bits an index where there are few enough corners, as in every section of the track.
+    std::vector<uint16_t> shortIndices;
     Mesh::Indices indices;
     btTriangleIndexVertexArray triangles;
+};
+
+/// The search tree over a surface, and what is needed to slide over its seams: twice the room of
+/// the surface, so only the meshes of colliders in the world have one.
+struct Tree {
+    std::shared_ptr<const Surface> surface;
     btTriangleInfoMap seams;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
+struct MeshShapes {
+    std::shared_ptr<Surface> surface;
+    std::weak_ptr<Tree> tree;
+};
+
+struct PlaceHash {
+    size_t operator()(const std::array<uint32_t, 3>& place) const {
+        return std::hash<uint64_t>()((uint64_t{place[0]} << 32 | place[1]) ^ uint64_t{place[2]}
+                                                                                 << 16);
+    }
+};
+
+/// The same triangles over corners that each stand at a place of their own, so that they give the
+/// solver the same tree and seams in a fraction of the room.
+void WeldCorners(const Mesh& mesh, Surface& surface) {
+    std::unordered_map<std::array<uint32_t, 3>, uint32_t, PlaceHash> placed;
+    std::vector<uint32_t> welded(mesh.positions.size());
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3& corner = mesh.positions[i];
+        const std::array place{std::bit_cast<uint32_t>(corner.x), std::bit_cast<uint32_t>(corner.y),
+                               std::bit_cast<uint32_t>(corner.z)};
+        const auto [entry, isNew] =
+            placed.try_emplace(place, static_cast<uint32_t>(surface.corners.size()));
+        if (isNew) surface.corners.push_back(corner);
+        welded[i] = entry->second;
+    }
+    for (const Mesh::Indices& indices : mesh.subMeshes) {
+        for (const uint32_t index : indices) surface.indices.push_back(welded.at(index));
+    }
+    if (surface.corners.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
+        surface.shortIndices.assign(surface.indices.begin(), surface.indices.end());
+        surface.indices = {};
+    }
+}
+
 std::shared_ptr<Surface> BuildSurface(Mesh& mesh) {
     mesh.Restore();
     auto surface = std::make_shared<Surface>();
-    surface->corners = mesh.positions;
-    for (const Mesh::Indices& indices : mesh.subMeshes) {
-        surface->indices.insert(surface->indices.end(), indices.begin(), indices.end());
-    }
+    WeldCorners(mesh, *surface);
     mesh.Evict();
-    if (surface->indices.size() < 3) return nullptr;
+    const bool isShort = !surface->shortIndices.empty();
+    const size_t indexCount = isShort ? surface->shortIndices.size() : surface->indices.size();
+    if (indexCount < 3) return nullptr;
     // Single precision and shared corners take far less room than the solver's own form.
     btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(surface->indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(surface->indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numTriangles = static_cast<int>(indexCount / 3);
+    part.m_triangleIndexBase =
+        isShort ? reinterpret_cast<const unsigned char*>(surface->shortIndices.data())
+                : reinterpret_cast<const unsigned char*>(surface->indices.data());
+    part.m_triangleIndexStride =
+        static_cast<int>(3 * (isShort ? sizeof(uint16_t) : sizeof(uint32_t)));
+    part.m_indexType = isShort ? PHY_SHORT : PHY_INTEGER;
     part.m_numVertices = static_cast<int>(surface->corners.size());
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(surface->corners.data());
     part.m_vertexStride = sizeof(Vec3);
     part.m_vertexType = PHY_FLOAT;
-    surface->triangles.addIndexedMesh(part);
-    surface->shape = std::make_unique<btBvhTriangleMeshShape>(&surface->triangles, true);
-    btGenerateInternalEdgeInfo(surface->shape.get(), &surface->seams);
+    surface->triangles.addIndexedMesh(part, part.m_indexType);
     return surface;
 }
 
-std::shared_ptr<btCollisionShape> MeshShape(const std::shared_ptr<Mesh>& mesh, const Vec3& scale) {
-    static std::map<std::weak_ptr<Mesh>, std::shared_ptr<Surface>, std::owner_less<>> surfaces;
-    std::erase_if(surfaces, [](const auto& entry) { return entry.first.expired(); });
-    if (mesh && !surfaces.contains(mesh)) surfaces.emplace(mesh, BuildSurface(*mesh));
+std::shared_ptr<Tree> BuildTree(std::shared_ptr<Surface> surface) {
+    auto tree = std::make_shared<Tree>();
+    tree->shape = std::make_unique<btBvhTriangleMeshShape>(&surface->triangles, true);
+    btGenerateInternalEdgeInfo(tree->shape.get(), &tree->seams);
+    tree->surface = std::move(surface);
+    return tree;
+}
 
-    const std::shared_ptr<Surface> surface = mesh ? surfaces[mesh] : nullptr;
-    if (!surface) return std::make_shared<btEmptyShape>();
-    if (scale == Vec3(1)) return {surface, surface->shape.get()};
-    return {new btScaledBvhTriangleMeshShape(surface->shape.get(), ToBullet(scale)),
-            [surface](const btCollisionShape* shape) { delete shape; }};
+MeshShapes& ShapesOf(const std::shared_ptr<Mesh>& mesh) {
+    static std::map<std::weak_ptr<Mesh>, MeshShapes, std::owner_less<>> shapes;
+    std::erase_if(shapes, [](const auto& entry) { return entry.first.expired(); });
+    const auto [entry, isNew] = shapes.try_emplace(mesh);
+    if (isNew) entry->second.surface = BuildSurface(*mesh);
+    return entry->second;
+}
+
+std::shared_ptr<Tree> TreeOf(const std::shared_ptr<Mesh>& mesh) {
+    static std::deque<std::shared_ptr<Tree>> idle;
+    MeshShapes& shapes = ShapesOf(mesh);
+    if (!shapes.surface) return nullptr;
+    std::shared_ptr<Tree> tree = shapes.tree.lock();
+    if (!tree) {
+        tree = BuildTree(shapes.surface);
+        shapes.tree = tree;
+    }
+    std::erase(idle, tree);
+    idle.push_front(tree);
+    if (idle.size() > KEPT_IDLE_TREES) idle.pop_back();
+    return tree;
+}
+
+std::shared_ptr<btCollisionShape> MeshShape(const std::shared_ptr<Mesh>& mesh, const Vec3& scale) {
+    const std::shared_ptr<Tree> tree = mesh ? TreeOf(mesh) : nullptr;
+    if (!tree) return std::make_shared<btEmptyShape>();
+    if (scale == Vec3(1)) return {tree, tree->shape.get()};
+    return {new btScaledBvhTriangleMeshShape(tree->shape.get(), ToBullet(scale)),
+            [tree](const btCollisionShape* shape) { delete shape; }};
 }
 
 std::shared_ptr<btCollisionShape> CapsuleShape(const CapsuleCollider& capsule, const Vec3& scale) {
@@ -95,6 +177,10 @@ struct TriangleOverlap final : btTriangleCallback {
 };
 
 }  // namespace
+
+void PrepareSurface(const MeshCollider& collider) {
+    if (collider.mesh) ShapesOf(collider.mesh);
+}
 
 std::shared_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale) {
     const Vec3 size = glm::max(glm::abs(scale), MIN_SCALE);

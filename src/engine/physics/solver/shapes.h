@@ -10,8 +10,12 @@ class btCollisionShape;
 namespace kerfu {
 
 class Collider;
+class MeshCollider;
 
-/// The collider's shape at a world scale, around its centre. A mesh's tree is built only once.
+/// Takes the triangles of the collider's mesh into the solver's form, once for each mesh.
+void PrepareSurface(const MeshCollider& collider);
+/// The collider's shape at a world scale, around its centre. A mesh's search tree lives while a
+/// shape holds it, and a while after, in case its mesh is laid again.
 std::shared_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale);
 
 /// The radius of the largest ball inside a box, sphere or capsule.
