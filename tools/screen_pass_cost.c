@@ -9,7 +9,9 @@
  *
  * A pass is written like the game's screen passes and gets Common.glsl in front, the picture in
  * `uPicture` and the size of its pixel in `uTexel`. With PASS_COST_SAVE set, each pass's picture is
- * written to the current folder as NAME.ppm, after the pass's file name, to compare looks. */
+ * written to the current folder as NAME.ppm, after the pass's file name, to compare looks.
+ * With PASS_COST_DEPTH=MASK.ppm each pass is timed a second time behind the depth test, drawn only
+ * where the mask is not black, as a pass on the far plane is over what is nearer than the sky. */
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <stdio.h>
@@ -136,15 +138,59 @@ int main(int argc, char** argv) {
     glViewport(0, 0, width, height);
     glGenVertexArrays(1, &noVertices);
     glBindVertexArray(noVertices);
+    const char* mask = getenv("PASS_COST_DEPTH");
+    const int behind = mask ? 2 : 1;
+    if (mask) {
+        /* The depth is written once from the mask: near where it is not black, far elsewhere. */
+        int maskWidth = 0, maskHeight = 0;
+        unsigned char* near = read_ppm(mask, &maskWidth, &maskHeight);
+        if (maskWidth != width || maskHeight != height) fail("the mask's size differs", mask);
+        GLuint depth, maskTexture;
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glGenTextures(1, &maskTexture);
+        glBindTexture(GL_TEXTURE_2D, maskTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, near);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        static const char* writer =
+            "#ifdef VERTEX\nvoid main() {\n"
+            "    vec2 c = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;\n"
+            "    gl_Position = vec4(c, 0.0, 1.0);\n}\n"
+            "#else\nprecision highp float;\nuniform sampler2D uMask;\nout vec4 color;\n"
+            "void main() {\n    color = vec4(0.0);\n"
+            "    gl_FragDepth = texelFetch(uMask, ivec2(gl_FragCoord.xy), 0).r > 0.0 ? 0.5 : 1.0;\n"
+            "}\n#endif\n";
+        const GLuint program = glCreateProgram();
+        for (int stage = 0; stage < 2; stage++) {
+            const GLuint shader = glCreateShader(stage ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
+            const char* parts[] = {"#version 300 es\n", stage ? "" : "#define VERTEX\n", writer};
+            glShaderSource(shader, 3, parts, NULL);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+        }
+        glLinkProgram(program);
+        glUseProgram(program);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthFunc(GL_GREATER);
+        glDepthMask(GL_FALSE);
+        free(near);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures[0]);
 
     GLuint* programs = malloc(passes * sizeof *programs);
-    double* spent = calloc(passes, sizeof *spent);
+    double* spent = calloc(passes * behind, sizeof *spent);
     for (int i = 0; i < passes; i++) programs[i] = compile(common, argv[4 + i]);
     /* The first rounds compile what the driver defers to the first draw, and are not counted. */
     for (int frame = -3; frame < frames; frame++) {
-        for (int i = 0; i < passes; i++) {
+        for (int turn = 0; turn < passes * behind; turn++) {
+            const int i = turn % passes;
+            (turn >= passes ? glEnable : glDisable)(GL_DEPTH_TEST);
             glUseProgram(programs[i]);
             glUniform1i(glGetUniformLocation(programs[i], "uPicture"), 0);
             glUniform2f(glGetUniformLocation(programs[i], "uTexel"), 1.0f / width, 1.0f / height);
@@ -152,8 +198,8 @@ int main(int argc, char** argv) {
             const double start = processor_seconds();
             glDrawArrays(GL_TRIANGLES, 0, 3);
             glFinish();
-            if (frame >= 0) spent[i] += processor_seconds() - start;
-            if (frame == 0 && getenv("PASS_COST_SAVE")) {
+            if (frame >= 0) spent[turn] += processor_seconds() - start;
+            if (frame == 0 && turn < passes && getenv("PASS_COST_SAVE")) {
                 glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
                 char path[4096];
                 const char* name = strrchr(argv[4 + i], '/');
@@ -162,7 +208,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    for (int i = 0; i < passes; i++)
-        printf("%8.2f ms  %s\n", spent[i] * 1000 / frames, argv[4 + i]);
+    for (int turn = 0; turn < passes * behind; turn++)
+        printf("%8.2f ms  %s%s\n", spent[turn] * 1000 / frames, argv[4 + turn % passes],
+               turn >= passes ? ", behind the depth test" : "");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/graphics.h"
@@ -69,6 +70,16 @@ public:
     static Color32 Pixel(int x = SIZE / 2, int y = SIZE / 2) {
         EXPECT_TRUE(Engine::Draw());
         return Graphics::ReadScreen()->GetPixel(x, y);
+    }
+
+    /// A square over the whole screen that shows its material's picture; that material.
+    std::shared_ptr<Material> ShowPictureFillingTheScreen() {
+        auto* renderer =
+            Show(R"({"position": [0, 0, 1], "scale": 2, "MeshRenderer": {}})")->Get<MeshRenderer>();
+        square->uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        auto material = std::make_shared<Material>("Unlit");
+        renderer->SetMaterial(material);
+        return material;
     }
 
     Camera* camera;
@@ -268,17 +279,20 @@ TEST_F(RenderTest, LightsShadowsAndFog) {
 }
 
 TEST_F(RenderTest, SkyFacesStandUprightAroundTheViewer) {
-    auto cube = std::make_shared<CubeTexture>(8, false);
+    // Reds that the sky's colour blocks hold exactly, one for each face.
+    constexpr uint8_t REDS[CubeTexture::FACE_COUNT] = {0, 41, 82, 123, 165, 206};
+    auto cube = std::make_shared<CubeTexture>(8);
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        cube->faces[i] = std::make_shared<Texture>(8, 8);
+        Texture face(8, 8);
         for (int n = 0; n < 64; ++n) {
-            cube->faces[i]->SetPixel(n % 8, n / 8,
-                                     ToColor32({i / 5.0f, n % 8 / 4 * 1.0f, n / 32 * 1.0f}));
+            const auto full = [](bool on) { return static_cast<uint8_t>(on ? 255 : 0); };
+            face.SetPixel(n % 8, n / 8, {REDS[i], full(n % 8 >= 4), full(n >= 32), 255});
         }
+        cube->faces[i] = ToColourBlocks(face);
     }
     RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
     RenderSettings::Current().skybox->textures["_Tex"].cube = cube;
-    EXPECT_EQ(Pixel(48, 16), (Color32{204, 255, 0}));
+    EXPECT_EQ(Pixel(48, 16), (Color32{165, 255, 0}));
     camera->Object()->SetRotation(AngleAxis(90, UP));
     EXPECT_EQ(Pixel(16, 48), (Color32{0, 0, 255}));
 }
@@ -406,11 +420,7 @@ Bytes Halves(int width, Color32 left, Color32 right) {
 }
 
 TEST_F(RenderTest, PicturesDrawFromTheirFilesAndTakePastedBlocksLater) {
-    auto* renderer =
-        Show(R"({"position": [0, 0, 1], "scale": 2, "MeshRenderer": {}})")->Get<MeshRenderer>();
-    square->uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    auto material = std::make_shared<Material>("Unlit");
-    renderer->SetMaterial(material);
+    const auto material = ShowPictureFillingTheScreen();
     const auto show = [&](std::shared_ptr<Texture> texture) {
         material->SetTexture("_MainTex", std::move(texture));
         return std::pair(Pixel(16, 32), Pixel(48, 32));
@@ -453,6 +463,35 @@ TEST_F(RenderTest, PicturesDrawFromTheirFilesAndTakePastedBlocksLater) {
     EXPECT_EQ(show(broken), std::pair(clear, clear));
     EXPECT_EQ(TakeErrors().size(), 1);
     EXPECT_EQ(Texture::DecodeLater(Bytes(damaged.begin(), damaged.begin() + 20)), nullptr);
+}
+
+TEST_F(RenderTest, PicturesUnseenForSecondsLetTheirDeviceCopiesGoAndComeBack) {
+    const auto material = ShowPictureFillingTheScreen();
+    const auto loaded = Texture::DecodeLater(Halves(8, RED, GREEN));
+    auto made = std::make_shared<Texture>(8, 4);
+    for (int i = 0; i < 32; ++i) made->SetPixel(i % 8, i / 8, BLUE);
+    const auto onDevice =
+        std::make_shared<Texture>(8, 4, Texture::Format::Rgba, Texture::Keeping::OnDeviceOnly);
+    for (const auto& picture : {loaded, made, onDevice}) {
+        material->SetTexture("_MainTex", picture);
+        Pixel();
+        ASSERT_NE(picture->gpu.data, nullptr);
+    }
+    material->SetTexture("_MainTex", nullptr);
+    const auto drawFor = [](int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) Engine::Draw();
+    };
+    drawFor(5);
+    EXPECT_NE(loaded->gpu.data, nullptr) << "unseen for five seconds";
+    drawFor(6);
+    EXPECT_EQ(loaded->gpu.data, nullptr) << "unseen for eleven seconds";
+    EXPECT_TRUE(loaded->IsPacked());
+    EXPECT_EQ(made->gpu.data, nullptr) << "its pixels make it again";
+    EXPECT_NE(onDevice->gpu.data, nullptr) << "only the device holds its pixels";
+    material->SetTexture("_MainTex", loaded);
+    EXPECT_EQ(std::pair(Pixel(16, 32), Pixel(48, 32)), std::pair(RED, GREEN));
+    material->SetTexture("_MainTex", made);
+    EXPECT_EQ(Pixel(16, 32), BLUE);
 }
 
 TEST_F(RenderTest, EveryPackagedMaterialDraws) {

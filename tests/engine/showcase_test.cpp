@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/devices.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -13,7 +14,8 @@
 namespace kerfu {
 namespace {
 
-constexpr Color32 SKY{90, 160, 250};
+/// A colour that the sky's colour blocks hold exactly.
+constexpr Color32 SKY{90, 162, 247};
 
 /// The engine's parts together, from a scene file to the pixels.
 class ShowcaseTest : public GameTest {
@@ -21,11 +23,10 @@ public:
     static void Load() {
         Scenes::Load("UITest/Showcase");
         RunFor(1);
-        auto cube = std::make_shared<CubeTexture>(1, false);
-        for (auto& face : cube->faces) {
-            face = std::make_shared<Texture>(1, 1);
-            face->SetPixel(0, 0, SKY);
-        }
+        auto cube = std::make_shared<CubeTexture>(1);
+        Texture face(1, 1);
+        face.SetPixel(0, 0, SKY);
+        cube->faces.fill(ToColourBlocks(face));
         RenderSettings::Current().skybox = std::make_shared<Material>("Custom/Skybox");
         RenderSettings::Current().skybox->textures["_Tex"].cube = cube;
     }

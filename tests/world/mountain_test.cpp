@@ -6,6 +6,7 @@
 #include "core/pool/object_pool.h"
 #include "core/pool/pool_prewarm_data.h"
 #include "engine/physics/physics.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -139,8 +140,8 @@ TEST_F(MountainTest, TheSkyLoadsOverFramesAndMeetsTheFog) {
     ASSERT_TRUE(RunUntil([&] { return scene.skybox->HasCube(); }));
     const CubeTexture& cube = *scene.skybox->textures["_Tex"].cube;
     EXPECT_EQ(cube.size, 512);
-    EXPECT_LT(glm::distance(ToColor(cube.faces[4]->GetPixel(256, 130)).Rgb(), scene.fogColor.Rgb()),
-              0.01f);
+    const Texture ahead = FromColourBlocks(cube.faces[4], cube.size, cube.size);
+    EXPECT_LT(glm::distance(ToColor(ahead.GetPixel(256, 130)).Rgb(), scene.fogColor.Rgb()), 0.01f);
     EXPECT_EQ(scene.fogColor, ThemeInfo::Current().fogColor);
 }
 

@@ -1,25 +1,28 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/render/gpu_copy.h"
 
 namespace kerfu {
 
 /// Six square pictures around the viewer, in the order +X, -X, +Y, -Y, +Z, -Z, each upright as
-/// seen from inside. The pictures are freed once the device holds them.
+/// seen from inside. They are kept in colour blocks (colour_blocks.h), an eighth of their
+/// pixels' size, and freed once the device holds them.
 class CubeTexture {
 public:
     static constexpr int FACE_COUNT = 6;
 
-    /// A `compact` texture takes 16 bits a pixel on the device.
-    CubeTexture(int size, bool compact) : size(size), compact(compact) {}
+    explicit CubeTexture(int size) : size(size) {}
 
     void Changed() { gpu.stale = true; }
 
     int size;
-    bool compact;
-    std::array<std::shared_ptr<Texture>, FACE_COUNT> faces;
+    /// Each face of `size` by `size` pixels in colour blocks (ToColourBlocks); empty for a face
+    /// not given, and once the device has taken it.
+    std::array<std::vector<uint8_t>, FACE_COUNT> faces;
 
     GpuCopy gpu;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/uploads.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
 #include "engine/window/screen.h"
@@ -158,6 +159,7 @@ bool Graphics::DrawFrame() {
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
     DrawScreenCameras(cameras);
     DrawOverlays();
+    gl::LetUnseenPicturesGo();
     return true;
 }
 

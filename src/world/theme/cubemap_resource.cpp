@@ -1,8 +1,12 @@
 #include "world/theme/cubemap_resource.h"
 
+#include <atomic>
+
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/base/workers.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/scene/routine.h"
 
@@ -11,25 +15,40 @@ namespace {
 
 using Faces = decltype(CubeTexture::faces);
 
-std::shared_ptr<Texture> LoadFace(const std::string& file, bool shrink) {
-    const auto face = Texture::Decode(Resources::ReadBytes(file).value_or(Bytes{}));
-    return face && shrink ? std::make_shared<Texture>(face->Halved()) : face;
+/// A face in colour blocks, decoded and packed on the spot so that no face's pixels are held for
+/// long; empty when the file is missing, damaged or of another size.
+std::vector<uint8_t> LoadFace(const std::string& file, bool shrink, int size) {
+    auto face = Texture::Decode(Resources::ReadBytes(file).value_or(Bytes{}));
+    if (face && shrink) face = std::make_shared<Texture>(face->Halved());
+    if (!face || face->width != size || face->height != size) return {};
+    return ToColourBlocks(*face);
+}
+
+std::string FaceFile(const std::string& path, int index) {
+    return fmt::format("{}{}.jpg", path, index);
 }
 
 Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shrink, bool loadAsync,
                   CubemapResource::Callback onLoaded) {
     const auto faces = std::make_shared<Faces>();
-    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        const std::string file = fmt::format("{}{}.jpg", path, i);
-        std::function<void()> load = [=] { (*faces)[i] = LoadFace(file, shrink); };
-        if (loadAsync) {
-            co_await OnWorker(std::move(load));
-        } else {
-            load();
+    const int size = cube->size;
+    const auto load = [=](int i) { (*faces)[i] = LoadFace(FaceFile(path, i), shrink, size); };
+    if (loadAsync) {
+        // Packing a face takes a good part of a second: the workers take one each.
+        const auto left = std::make_shared<std::atomic<int>>(CubeTexture::FACE_COUNT);
+        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+            Workers::Submit([=] {
+                load(i);
+                --*left;
+            });
         }
-        const auto& face = (*faces)[i];
-        if (!face || face->width != cube->size || face->height != cube->size) {
-            throw ResourceError(file + " is missing, damaged or of the wrong size");
+        co_await Until([left] { return *left == 0; });
+    } else {
+        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) load(i);
+    }
+    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+        if ((*faces)[i].empty()) {
+            throw ResourceError(FaceFile(path, i) + " is missing, damaged or of the wrong size");
         }
     }
     cube->faces = std::move(*faces);
@@ -42,7 +61,7 @@ Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shri
 void CubemapResource::LoadFromResources(std::string path, int size, bool shrink,
                                         std::shared_ptr<CubeTexture> existing, bool loadAsync,
                                         Callback onLoaded) {
-    if (!existing) existing = std::make_shared<CubeTexture>(shrink ? size / 2 : size, shrink);
+    if (!existing) existing = std::make_shared<CubeTexture>(shrink ? size / 2 : size);
     // No object owns the routine: the sky is the whole program's, and loads across scenes.
     Routines::Start(
         LoadFaces(std::move(path), std::move(existing), shrink, loadAsync, std::move(onLoaded)));

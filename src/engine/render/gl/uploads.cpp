@@ -1,17 +1,43 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/memory.h"
+#include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/mesh.h"
 
 namespace kerfu::gl {
 namespace {
 
+/// The device's name for colour blocks (colour_blocks.h).
+constexpr GLenum COLOUR_BLOCKS = 0x83F0;
+
 struct TextureData : GpuCopy::Data {
     TextureObject texture;
+};
+
+/// A picture unseen this many frames lets its device copy go, when it can make it again: the
+/// pictures of screens not shown, like the title's logo in a run.
+constexpr uint64_t UNSEEN_FRAMES = 600;
+uint64_t frameCount = 0;
+
+/// A picture's device copy, known to the sweep that lets unseen ones go.
+struct PictureData : TextureData {
+    explicit PictureData(Texture& owner) : owner(owner) { All().insert(this); }
+    ~PictureData() override { All().erase(this); }
+    PictureData(const PictureData&) = delete;
+    PictureData& operator=(const PictureData&) = delete;
+
+    static std::unordered_set<PictureData*>& All() {
+        static std::unordered_set<PictureData*> all;
+        return all;
+    }
+
+    Texture& owner;
+    uint64_t lastDrawn = 0;
 };
 
 struct Stream {
@@ -143,9 +169,8 @@ void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
     }
 }
 
-/// The device wants a cube's faces top row first.
+/// A picture's colours, top row first, as the device wants a cube's faces.
 std::vector<uint8_t> TopDownRgb(const Texture& face) {
-    face.Unpack();
     std::vector<uint8_t> rgb(static_cast<size_t>(face.width) * face.height * 3);
     uint8_t* out = rgb.data();
     for (int y = face.height - 1; y >= 0; --y) {
@@ -153,6 +178,18 @@ std::vector<uint8_t> TopDownRgb(const Texture& face) {
         for (int x = 0; x < face.width; ++x, in += 4) out = std::copy_n(in, 3, out);
     }
     return rgb;
+}
+
+/// Whether the device samples colour blocks as they are.
+bool TakesColourBlocks() {
+    static const bool offered = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+        std::vector<GLint> formats(std::max(count, 0));
+        if (!formats.empty()) glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+        return std::ranges::find(formats, COLOUR_BLOCKS) != formats.end();
+    }();
+    return offered;
 }
 
 GLenum ChannelsOf(const Texture& texture) {
@@ -219,7 +256,10 @@ const MeshBuffers& Bind(Mesh& mesh) {
 }
 
 void Bind(Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, DataOf<TextureData>(texture.gpu).texture);
+    if (!texture.gpu.data) texture.gpu.data = std::make_unique<PictureData>(texture);
+    auto& data = static_cast<PictureData&>(*texture.gpu.data);
+    data.lastDrawn = frameCount;
+    glBindTexture(GL_TEXTURE_2D, data.texture);
     if (texture.gpu.stale) UploadWhole(texture);
     if (texture.patches.empty()) return;
     for (const Texture::Patch& patch : std::exchange(texture.patches, {})) {
@@ -229,16 +269,35 @@ void Bind(Texture& texture) {
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void LetUnseenPicturesGo() {
+    ++frameCount;
+    std::vector<Texture*> unseen;
+    for (const PictureData* data : PictureData::All()) {
+        const Texture& picture = data->owner;
+        const bool remade = picture.IsPacked() || !picture.pixels.empty();
+        if (remade && frameCount - data->lastDrawn > UNSEEN_FRAMES) unseen.push_back(&data->owner);
+    }
+    for (Texture* picture : unseen) {
+        picture->gpu.data.reset();
+        picture->gpu.stale = true;
+    }
+}
+
 void Bind(CubeTexture& cube) {
     glBindTexture(GL_TEXTURE_CUBE_MAP, DataOf<TextureData>(cube.gpu).texture);
     if (!cube.gpu.stale) return;
     cube.gpu.stale = false;
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        const std::shared_ptr<Texture> face = std::move(cube.faces[i]);
-        if (!face) continue;
-        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, cube.compact ? GL_RGB565 : GL_RGB8,
-                     face->width, face->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                     TopDownRgb(*face).data());
+        const std::vector<uint8_t> face = std::move(cube.faces[i]);
+        if (face.empty()) continue;
+        const GLenum side = GL_TEXTURE_CUBE_MAP_POSITIVE_X + i;
+        if (TakesColourBlocks()) {
+            glCompressedTexImage2D(side, 0, COLOUR_BLOCKS, cube.size, cube.size, 0,
+                                   static_cast<GLsizei>(face.size()), face.data());
+        } else {
+            glTexImage2D(side, 0, GL_RGB8, cube.size, cube.size, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                         TopDownRgb(FromColourBlocks(face, cube.size, cube.size)).data());
+        }
     }
     ReturnFreeMemory();
     SetSampling(GL_TEXTURE_CUBE_MAP, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);

@@ -46,6 +46,10 @@ const MeshBuffers& Bind(Mesh& mesh);
 void Bind(Texture& texture);
 void Bind(CubeTexture& cube);
 
+/// Called once a frame: the device copies of pictures not drawn for some seconds go, where the
+/// picture can make them again (from its file or its pixels); they come back when next drawn.
+void LetUnseenPicturesGo();
+
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap);
 
 }  // namespace kerfu::gl
