@@ -201,6 +201,41 @@ TEST_F(PhysicsTest, AMeshSurfaceIsTheSameHoweverItsCornersAreSharedOrCounted) {
     }
 }
 
+TEST_F(PhysicsTest, ABallRollsOverAMeshJustLaidAsOverOneLaidBefore) {
+    // A flat grid of many triangles, whose seams take a while to find: the steps right after it is
+    // laid must smooth the ball's way over them as well as later ones do, to the bit.
+    constexpr int CELLS = 150;
+    constexpr float CELL = 0.5f;
+    SceneObject* ground = Spawn(R"({"active": false, "MeshCollider": {}})");
+    const auto mesh = ground->Get<MeshCollider>()->mesh = std::make_shared<Mesh>();
+    for (int z = 0; z <= CELLS; ++z) {
+        for (int x = 0; x <= CELLS; ++x) mesh->positions.emplace_back(x * CELL, 0, z * CELL);
+    }
+    Mesh::Indices& indices = mesh->subMeshes.emplace_back();
+    for (uint32_t z = 0; z < CELLS; ++z) {
+        for (uint32_t x = 0; x < CELLS; ++x) {
+            const uint32_t corner = z * (CELLS + 1) + x;
+            const uint32_t ahead = corner + CELLS + 1;
+            indices.insert(indices.end(),
+                           {corner, ahead, corner + 1, corner + 1, ahead, ahead + 1});
+        }
+    }
+    std::vector<Vec3> ends;
+    for (int round = 0; round < 2; ++round) {
+        Body* ball = Ball({1.1f, 0.5f, 1.3f}, {6, 0, 4});
+        ball->useGravity = true;
+        ground->SetActive(true);  // The second time its tree and seams are still kept.
+        Frames(30);
+        ends.push_back(ball->Object()->Position());
+        ball->Object()->Destroy();
+        ground->SetActive(false);
+        Frames(1);
+    }
+    EXPECT_GT(ends[0].x, 2.5f);
+    EXPECT_NEAR(ends[0].y, 0.5f, 0.05f);
+    EXPECT_EQ(ends[0], ends[1]);
+}
+
 TEST_F(PhysicsTest, ATriggerThatEndsItselfHearsOfNoFurtherBodies) {
     const Handle<TouchLog> zone = Zone();
     int entries = 0;

@@ -1,8 +1,10 @@
 #include "engine/physics/solver/shapes.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <deque>
+#include <future>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -12,6 +14,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/base/workers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/solver/bullet_math.h"
 #include "engine/render/mesh.h"
@@ -105,11 +108,80 @@ std::shared_ptr<Surface> BuildSurface(Mesh& mesh) {
     return surface;
 }
 
+/// Seams being found on a worker, for trees that rays may already search. Only contacts read
+/// seams, so they are all waited for before the solver steps.
+class SeamsInProgress {
+public:
+    SeamsInProgress() = default;
+    SeamsInProgress(const SeamsInProgress&) = delete;
+    SeamsInProgress& operator=(const SeamsInProgress&) = delete;
+    ~SeamsInProgress() {
+        for (Job& job : jobs) {
+            if (!job.finding->Take()) job.found.wait();
+        }
+    }
+
+    void Start(std::shared_ptr<Tree> tree) {
+        auto finding = std::make_shared<Finding>(tree->shape.get(), &tree->seams);
+        jobs.push_back({std::move(tree), finding, finding->found.get_future()});
+        Workers::Submit([finding] {
+            if (!finding->Take()) return;
+            try {
+                finding->Run();
+                finding->found.set_value();
+            } catch (...) {
+                finding->found.set_exception(std::current_exception());
+            }
+        });
+    }
+
+    void Finish() {
+        for (Job& job : std::exchange(jobs, {})) {
+            if (job.finding->Take()) {
+                job.finding->Run();
+            } else {
+                job.found.get();
+            }
+        }
+    }
+
+private:
+    /// Finding them reads the tree and its surface, and writes only the tree's own seams.
+    struct Finding {
+        Finding(btBvhTriangleMeshShape* shape, btTriangleInfoMap* seams)
+            : shape(shape), seams(seams) {}
+
+        /// Whoever comes first finds them: a worker, or the solver if the workers are still busy
+        /// with other jobs when it must step.
+        bool Take() { return !taken.test_and_set(); }
+        void Run() const { btGenerateInternalEdgeInfo(shape, seams); }
+
+        btBvhTriangleMeshShape* const shape;
+        btTriangleInfoMap* const seams;
+        std::atomic_flag taken;
+        std::promise<void> found;
+    };
+
+    struct Job {
+        std::shared_ptr<Tree> tree;  // Kept until its seams are found, whoever else lets it go.
+        std::shared_ptr<Finding> finding;
+        std::future<void> found;
+    };
+    std::vector<Job> jobs;
+};
+
+SeamsInProgress& Seams() {
+    static SeamsInProgress seams;
+    return seams;
+}
+
 std::shared_ptr<Tree> BuildTree(std::shared_ptr<Surface> surface) {
     auto tree = std::make_shared<Tree>();
     tree->shape = std::make_unique<btBvhTriangleMeshShape>(&surface->triangles, true);
-    btGenerateInternalEdgeInfo(tree->shape.get(), &tree->seams);
     tree->surface = std::move(surface);
+    // Rays may search it as soon as its collider joins the world (the track sets its props on the
+    // ground that way as a section is laid); its seams, twice the work, wait for the next step.
+    Seams().Start(tree);
     return tree;
 }
 
@@ -180,6 +252,10 @@ struct TriangleOverlap final : btTriangleCallback {
 
 void PrepareSurface(const MeshCollider& collider) {
     if (collider.mesh) ShapesOf(collider.mesh);
+}
+
+void FinishSeams() {
+    Seams().Finish();
 }
 
 std::shared_ptr<btCollisionShape> MakeShape(const Collider& collider, const Vec3& scale) {

@@ -3,6 +3,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/solver/bullet_world.h"
 #include "engine/physics/solver/joint_link.h"
+#include "engine/physics/solver/shapes.h"
 
 namespace kerfu {
 namespace {
@@ -137,6 +138,7 @@ std::vector<Proxy*> Simulation::DynamicProxies() const {
 
 void Simulation::Step(float seconds) {
     CatchUp();
+    FinishSeams();
     LinkJoints();
     if (const std::vector<Proxy*> dynamic = DynamicProxies(); !dynamic.empty()) {
         const int count = std::max(CeilToInt(seconds * INNER_STEP_RATE - ROUNDING_SLACK), 1);
