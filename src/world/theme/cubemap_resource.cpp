@@ -42,7 +42,10 @@ Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shri
                 --*left;
             });
         }
-        co_await Until([left] { return *left == 0; });
+        // Asked once a frame, as a job on a worker is: the count stays with this routine's frame.
+        do {
+            co_await NextFrame();
+        } while (*left > 0);
     } else {
         for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) load(i);
     }
