@@ -28,26 +28,35 @@ std::string FaceFile(const std::string& path, int index) {
     return fmt::format("{}{}.jpg", path, index);
 }
 
+/// Packing a face takes a good part of a second: the workers take one each. Answers how many are
+/// left. Outside the routine, so that each job owns copies of all it uses even if the routine is
+/// stopped first: a lambda made in a coroutine's body may reach into the coroutine's frame.
+std::shared_ptr<std::atomic<int>> LoadOnWorkers(const std::string& path, bool shrink, int size,
+                                                const std::shared_ptr<Faces>& faces) {
+    auto left = std::make_shared<std::atomic<int>>(CubeTexture::FACE_COUNT);
+    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+        Workers::Submit([path, shrink, size, faces, left, i] {
+            (*faces)[i] = LoadFace(FaceFile(path, i), shrink, size);
+            --*left;
+        });
+    }
+    return left;
+}
+
 Routine LoadFaces(std::string path, std::shared_ptr<CubeTexture> cube, bool shrink, bool loadAsync,
                   CubemapResource::Callback onLoaded) {
     const auto faces = std::make_shared<Faces>();
     const int size = cube->size;
-    const auto load = [=](int i) { (*faces)[i] = LoadFace(FaceFile(path, i), shrink, size); };
     if (loadAsync) {
-        // Packing a face takes a good part of a second: the workers take one each.
-        const auto left = std::make_shared<std::atomic<int>>(CubeTexture::FACE_COUNT);
-        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-            Workers::Submit([=] {
-                load(i);
-                --*left;
-            });
-        }
-        // Asked once a frame, as a job on a worker is: the count stays with this routine's frame.
+        const std::shared_ptr<std::atomic<int>> left = LoadOnWorkers(path, shrink, size, faces);
+        // Asked once a frame, as for any job on a worker.
         do {
             co_await NextFrame();
         } while (*left > 0);
     } else {
-        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) load(i);
+        for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
+            (*faces)[i] = LoadFace(FaceFile(path, i), shrink, size);
+        }
     }
     for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
         if ((*faces)[i].blocks.empty()) {
