@@ -143,8 +143,9 @@ TEST_F(AdsTest, ReloadsBackOffAndWaitLongestOffline) {
     Settings::Override(R"({"online": {"storageRoot": ")" + server.Address() + "\"}}");
     const auto secondsToReload = [&] {
         sdk.calls.clear();
-        sdk.On(AdKind::Rewarded).loadFailed.Raise(1);
+        // Counted before the failure: its ping may reach the server before the next line runs.
         const size_t pings = server.Requests("/common/Test.json").size();
+        sdk.On(AdKind::Rewarded).loadFailed.Raise(1);
         int settled = 0;
         EXPECT_TRUE(Await([&] {
             return (device.reach == NetworkReach::None ||
