@@ -1,7 +1,10 @@
 #include "engine/base/workers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -73,6 +76,35 @@ void Workers::Submit(std::function<void()> job) {
 
 void Workers::WaitUntilIdle() {
     ThePool().WaitUntilIdle();
+}
+
+void Workers::Share(int count, const std::function<void(int)>& part) {
+    // A worker may start only after this thread has run every part and gone: what it reads then
+    // lives as long as it does, and it finds no part left.
+    struct Parts {
+        const std::function<void(int)>* part;
+        int count;
+        std::atomic<int> next{0};
+        std::atomic<int> done{0};
+
+        void Run() {
+            for (int i = next++; i < count; i = next++) {
+                try {
+                    (*part)(i);
+                } catch (const std::exception& exception) {
+                    Log::Error("a shared job failed: {}", exception.what());
+                }
+                if (++done == count) done.notify_all();
+            }
+        }
+    };
+    if (count <= 0) return;
+    auto parts = std::make_shared<Parts>(&part, count);
+    for (size_t i = 1; i < std::min(static_cast<size_t>(count), THREAD_COUNT + 1); ++i) {
+        ThePool().Submit([parts] { parts->Run(); });
+    }
+    parts->Run();
+    for (int done = parts->done; done < count; done = parts->done) parts->done.wait(done);
 }
 
 }  // namespace kerfu

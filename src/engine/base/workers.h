@@ -10,6 +10,10 @@ class Workers {
 public:
     static void Submit(std::function<void()> job);
     static void WaitUntilIdle();
+    /// Runs `part` for each of 0 to `count` - 1 on this thread and on the workers that are free,
+    /// and returns once all have run: this thread takes the parts that no worker has started, so
+    /// none waits behind a long job.
+    static void Share(int count, const std::function<void(int)>& part);
 };
 
 }  // namespace kerfu
