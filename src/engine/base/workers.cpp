@@ -9,20 +9,28 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "engine/base/log.h"
 
 namespace kerfu {
 namespace {
 
 constexpr size_t THREAD_COUNT = 3;
+/// At most this many threads help one that shares its work out.
+constexpr size_t MOST_HELPERS = 7;
 
 class Pool {
 public:
+    explicit Pool(size_t most) : most(most) {}
+
+    size_t Most() const { return most; }
+
     void Submit(std::function<void()> job) {
         const std::scoped_lock lock(mutex);
         jobs.push_back(std::move(job));
         ++unfinished;
-        if (threads.size() < std::min(unfinished, THREAD_COUNT)) {
+        if (threads.size() < std::min(unfinished, most)) {
             threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
         }
         jobAdded.notify_one();
@@ -55,6 +63,7 @@ private:
         }
     }
 
+    const size_t most;
     std::mutex mutex;
     std::condition_variable_any jobAdded;
     std::condition_variable jobFinished;
@@ -64,8 +73,21 @@ private:
 };
 
 Pool& ThePool() {
-    static Pool pool;
+    static Pool pool(THREAD_COUNT);
     return pool;
+}
+
+/// The threads that help with shared work, one fewer than the cores that the game may run on:
+/// they only ever run parts of it, so they are free whenever it is shared out.
+Pool& Helpers() {
+    static Pool helpers([] {
+        cpu_set_t cores;
+        const size_t count = sched_getaffinity(0, sizeof cores, &cores) == 0
+                                 ? static_cast<size_t>(CPU_COUNT(&cores))
+                                 : std::thread::hardware_concurrency();
+        return std::clamp<size_t>(count, 2, MOST_HELPERS + 1) - 1;
+    }());
+    return helpers;
 }
 
 }  // namespace
@@ -100,8 +122,8 @@ void Workers::Share(int count, const std::function<void(int)>& part) {
     };
     if (count <= 0) return;
     auto parts = std::make_shared<Parts>(&part, count);
-    for (size_t i = 1; i < std::min(static_cast<size_t>(count), THREAD_COUNT + 1); ++i) {
-        ThePool().Submit([parts] { parts->Run(); });
+    for (size_t i = 1; i < std::min(static_cast<size_t>(count), Helpers().Most() + 1); ++i) {
+        Helpers().Submit([parts] { parts->Run(); });
     }
     parts->Run();
     for (int done = parts->done; done < count; done = parts->done) parts->done.wait(done);

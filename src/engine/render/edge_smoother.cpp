@@ -19,7 +19,7 @@ constexpr float REACH = 4.0f / 3.0f;
 constexpr float FULL_BRIGHTNESS = 255000.0f;
 /// A band is this many rows from the bottom and as many from the top, at the least.
 constexpr int LEAST_BAND = 16;
-constexpr int MOST_BANDS = 8;
+constexpr int MOST_BANDS = 16;
 /// A row of brightness holds one value more on the left and some on the right, copies of the
 /// ends, so that the corners of the first and last pixels, and reads four at a time, need no
 /// clamping.
@@ -207,6 +207,23 @@ void PutAverage(Color a, Color b, uint8_t* pixel) {
     const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
     std::memcpy(pixel, &bytes, 4);
 }
+
+Color Sum(Color a, Color b) {
+    return _mm_add_ps(a, b);
+}
+
+/// Puts the pixel's own colour and three sums of two of its neighbours', each weighted.
+void PutBlend(Color own, float ownWeight, Color sides, float sideWeight, Color ends,
+              float endWeight, Color corners, float cornerWeight, uint8_t* pixel) {
+    const __m128 half = _mm_add_ps(_mm_add_ps(_mm_mul_ps(sides, _mm_set1_ps(sideWeight)),
+                                              _mm_mul_ps(ends, _mm_set1_ps(endWeight))),
+                                   _mm_mul_ps(corners, _mm_set1_ps(cornerWeight)));
+    const __m128 sum =
+        _mm_add_ps(_mm_mul_ps(own, _mm_set1_ps(ownWeight)), _mm_mul_ps(half, _mm_set1_ps(0.5f)));
+    const __m128i words = _mm_packs_epi32(_mm_cvtps_epi32(sum), _mm_cvtps_epi32(sum));
+    const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    std::memcpy(pixel, &bytes, 4);
+}
 #else
 struct Color {
     float channel[4];
@@ -224,6 +241,20 @@ Color Lerp(Color from, Color to, float t) {
 void PutAverage(Color a, Color b, uint8_t* pixel) {
     for (int i = 0; i < 4; ++i) {
         pixel[i] = static_cast<uint8_t>(std::nearbyint((a.channel[i] + b.channel[i]) * 0.5f));
+    }
+}
+
+Color Sum(Color a, Color b) {
+    for (int i = 0; i < 4; ++i) a.channel[i] += b.channel[i];
+    return a;
+}
+
+void PutBlend(Color own, float ownWeight, Color sides, float sideWeight, Color ends,
+              float endWeight, Color corners, float cornerWeight, uint8_t* pixel) {
+    for (int i = 0; i < 4; ++i) {
+        const float half = sides.channel[i] * sideWeight + ends.channel[i] * endWeight +
+                           corners.channel[i] * cornerWeight;
+        pixel[i] = static_cast<uint8_t>(std::nearbyint(own.channel[i] * ownWeight + half * 0.5f));
     }
 }
 #endif
@@ -316,11 +347,33 @@ void EdgeSmoother::SmoothRow(Band& band, int row, const int32_t* below, const in
     const uint8_t* const* rows = band.rows.data();
     const int lastColumn = width - 1, lastRow = height - 1;
     const auto y = static_cast<float>(row);
+    const uint8_t* middle = rows[row];
+    const uint8_t* down = rows[std::max(row - 1, 0)];
+    const uint8_t* up = rows[std::min(row + 1, lastRow)];
     for (i = 0; i < count; ++i) {
-        const auto at = static_cast<float>(edges[i]);
-        PutAverage(Look(rows, lastColumn, lastRow, at - alongX[i], y - alongY[i]),
-                   Look(rows, lastColumn, lastRow, at + alongX[i], y + alongY[i]),
-                   out + 4 * static_cast<size_t>(edges[i]));
+        const int x = edges[i];
+        const float ax = alongX[i], ay = alongY[i];
+        uint8_t* pixel = out + 4 * static_cast<size_t>(x);
+        const float fx = std::abs(ax), fy = std::abs(ay);
+        if (fx > 1.0f || fy > 1.0f) {
+            const auto at = static_cast<float>(x);
+            PutAverage(Look(rows, lastColumn, lastRow, at - ax, y - ay),
+                       Look(rows, lastColumn, lastRow, at + ax, y + ay), pixel);
+            continue;
+        }
+        // Within a pixel of it, the two looks share the pixel and read its neighbours on
+        // opposite sides with the same weights.
+        const size_t left = 4 * static_cast<size_t>(std::max(x - 1, 0));
+        const size_t right = 4 * static_cast<size_t>(std::min(x + 1, lastColumn));
+        const size_t ahead = ax > 0 ? right : left, behind = ax > 0 ? left : right;
+        const uint8_t* over = ay > 0 ? up : down;
+        const uint8_t* under = ay > 0 ? down : up;
+        const size_t here = 4 * static_cast<size_t>(x);
+        const float corner = fx * fy;
+        PutBlend(Texel(middle + here), 1.0f - fx - fy + corner,
+                 Sum(Texel(middle + ahead), Texel(middle + behind)), fx - corner,
+                 Sum(Texel(over + here), Texel(under + here)), fy - corner,
+                 Sum(Texel(over + ahead), Texel(under + behind)), corner, pixel);
     }
 }
 
