@@ -19,7 +19,7 @@ constexpr float REACH = 4.0f / 3.0f;
 constexpr float FULL_BRIGHTNESS = 255000.0f;
 /// A band is this many rows from the bottom and as many from the top, at the least.
 constexpr int LEAST_BAND = 16;
-constexpr int MOST_BANDS = 16;
+constexpr int MOST_BANDS = 8;
 /// A row of brightness holds one value more on the left and some on the right, copies of the
 /// ends, so that the corners of the first and last pixels, and reads four at a time, need no
 /// clamping.
