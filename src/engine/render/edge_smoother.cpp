@@ -136,6 +136,8 @@ void EdgeSmoother::Smooth(Band& band) {
                         rowBytes);
         }
     };
+    // The brightness of a row goes into the slot of the row above it, so that the row below the
+    // bottom one has a slot too.
     for (const int row : {band.first - 1, band.first}) {
         Brightness(rowAt(row), band.BrightnessOf(row + 1, false, width));
         const int top = height - 1 - row;
@@ -147,7 +149,6 @@ void EdgeSmoother::Smooth(Band& band) {
                   band.BrightnessOf(step + 2, false, width), band.SmoothedOf(step, false, width));
         const int top = height - 1 - step;
         if (top != step) {
-            // One more than each row, so that the slot of the row below the bottom one is 0.
             Brightness(rowAt(top - 1), band.BrightnessOf(top, true, width));
             SmoothRow(band, top, band.BrightnessOf(top, true, width),
                       band.BrightnessOf(top + 2, true, width), band.SmoothedOf(step, true, width));
