@@ -45,9 +45,7 @@ const Targets& MadeTargets() {
             DataNode::Parse(R"({"Body": {"kinematic": true}, "SphereCollider": {}})", "fuzz")),
     };
     // Their components set themselves up as the first frames start them.
-    fprintf(stderr, "before %d\n", TARGETS.doll->mainBody ? 1 : 0);
     static const bool STARTED = (FuzzGame::Frame(), FuzzGame::Frame(), true);
-    fprintf(stderr, "after %d\n", TARGETS.doll->mainBody ? 1 : 0);
     static_cast<void>(STARTED);
     return TARGETS;
 }
@@ -71,8 +69,7 @@ void PlayToTheEnd(BraskenReplay& replay) {
 
 }  // namespace
 
-// The run scene is made before the first input, as it takes longer than an input may take: the
-// workers pack the sky's faces while its first frames wait for them.
+// The run scene is made once, before the first input, so that an input's time is its own.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzGame::Start();
     MadeTargets();
