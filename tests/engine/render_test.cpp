@@ -479,6 +479,22 @@ TEST_F(RenderTest, SmoothingSoftensEdgesAndLeavesSurfacesAlone) {
     }
 }
 
+TEST_F(RenderTest, SmoothingKeepsThePictureUprightAndUnmirrored) {
+    // A square in one quarter of the screen, which smoothing must leave there.
+    Show(R"({"position": [0.25, 0.25, 1],
+             "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");
+    std::array<std::vector<Color32>, 2> quarters;
+    for (const int samples : {0, 2}) {
+        RenderQuality::Current().antiAliasing = samples;
+        for (const int y : {16, 48}) {
+            for (const int x : {16, 48}) quarters[samples / 2].push_back(Pixel(x, y));
+        }
+    }
+    EXPECT_EQ(std::ranges::count(quarters[0], RED), 1);
+    EXPECT_EQ(std::ranges::count(quarters[0], BLUE), 3);
+    EXPECT_EQ(quarters[1], quarters[0]);
+}
+
 TEST_F(RenderTest, AnInterfaceCameraDrawsOverTheSmoothedPicture) {
     // The sheet shows only to a second camera that keeps the first one's picture; it goes on after
     // the first one's edges are smoothed.

@@ -71,8 +71,15 @@ void PlayToTheEnd(BraskenReplay& replay) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The run scene is made before the first input, as it takes longer than an input may take: the
+// workers pack the sky's faces while its first frames wait for them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzGame::Start();
+    MadeTargets();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const ByteView content = AsView(data, size).subspan(1);
     BraskenReplay replay;

@@ -15,6 +15,19 @@
 #include "engine/render/texture.h"
 #include "engine/window/screen.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The driver's shader compiler is a library loaded with the context that keeps thread-local data
+// in blocks of its own, which the C library allocates on a thread's first use. The leak checker
+// notes where each such block lies by a rule meant for an older C library: when a block happens
+// to start 16 bytes into a page, it takes the allocator's own header in front of the block for the
+// block's place and size, and its check at exit then reads from a wild address and crashes. It
+// needs no notes: every block the dynamic linker allocates counts as reachable and is searched
+// for pointers all the same. Options given in LSAN_OPTIONS still come on top of these.
+extern "C" const char* __lsan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace kerfu {
 namespace {
 
