@@ -30,8 +30,10 @@ std::optional<Recording> recording;
 float masterVolume = 1;
 
 void Open(ALCdevice* opened, std::vector<ALCint> attributes) {
-    // The limiter turns a pile-up of loud sounds down instead of letting it clip.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    // The limiter turns a pile-up of loud sounds down instead of letting it clip. No sound is
+    // sent through effects, and each of the mixer's voices keeps room for every send it may have.
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     device = opened;
     context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (!context) {

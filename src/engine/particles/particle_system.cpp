@@ -116,12 +116,21 @@ void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
     emitting = false;
     particles.clear();
+    ReleaseDrawing();
 }
 
 void ParticleSystem::OnLateUpdate() {
     if (!emitting && particles.empty()) return;
     Simulate((unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * simulationSpeed);
-    if (deactivateWhenDone && !emitting && particles.empty()) Object()->SetActive(false);
+    if (emitting || !particles.empty()) return;
+    ReleaseDrawing();
+    if (deactivateWhenDone) Object()->SetActive(false);
+}
+
+void ParticleSystem::ReleaseDrawing() {
+    // A shower of meshes draws tens of thousands of vertices; a system that has none left to
+    // draw keeps none of their room. The list is drawn only in the frame it is filled.
+    list = {};
 }
 
 void ParticleSystem::Begin() {

@@ -106,6 +106,7 @@ private:
     void EmitFor(float seconds);
     Particle MakeParticle() const;
     Mat4 ToWorld() const;
+    void ReleaseDrawing();
 
     std::vector<Particle> particles;
     bool emitting = false;

@@ -36,6 +36,7 @@ constexpr int MIN_HEIGHT = 360;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+bool libraryLoaded = false;
 
 [[noreturn]] void Fail(std::string_view problem) {
     const std::string message = fmt::format("{} ({})", problem, SDL_GetError());
@@ -75,6 +76,20 @@ bool NoDisplayIsNamed() {
            !IsSet("XDG_RUNTIME_DIR");
 }
 
+/// On X11 SDL loads GLX first and, before it turns to EGL, reads its extensions in a context of
+/// its own on a visual of the attributes asked for. That context would bring up a second copy of
+/// the driver, with its own drawing threads, for as long as the game runs. Asked for a depth that
+/// no visual has, it finds none and makes no context. Other drivers choose their configuration
+/// as they load, so they get the real attributes.
+void LoadGlLibrary() {
+    const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (x11) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 64);
+    const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (!loaded) Fail("OpenGL ES 3.0 is not available");
+    libraryLoaded = true;
+}
+
 void CreateWindowAndContext(const std::string& title, int width, int height, Uint32 flags) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -83,7 +98,7 @@ void CreateWindowAndContext(const std::string& title, int width, int height, Uin
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    LoadGlLibrary();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_OPENGL | flags);
     if (window) context = SDL_GL_CreateContext(window);
@@ -134,6 +149,7 @@ bool Window::HasContext() {
 void Window::Close() {
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    if (std::exchange(libraryLoaded, false)) SDL_GL_UnloadLibrary();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
