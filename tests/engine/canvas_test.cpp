@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text/glyph_atlas.h"
 #include "engine/canvas/text/utf8.h"
 #include "engine/render/camera.h"
 #include "engine/window/screen.h"
@@ -81,6 +82,41 @@ TEST_F(CanvasTest, TextWrapsThenShrinksAndStaysInside) {
     EXPECT_FALSE(label->Fits());
     EXPECT_EQ(ToUpperUtf8("größe été ещё"), "GRÖSSE ÉTÉ ЕЩЁ");
     EXPECT_THROW(Add(R"({"Icon": {"name": "no-such-icon"}})"), ResourceError);
+}
+
+TEST_F(CanvasTest, TheGlyphAtlasGrowsWhenFullAndTextDrawnBeforeFollows) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    Texture& texture = atlas.GetTexture();
+    auto* label =
+        Add(R"({"UIRect": {"size": [300, 60]}, "Label": {"text": "Q", "size": 40}})")->Get<Label>();
+    const auto drawnUv = [&] {
+        canvas->Get<Canvas>()->SubmitOverlay();
+        return Vec2(label->GetMesh().vertices.at(0).uv0);
+    };
+    const Vec2 before = drawnUv();
+    const Glyph q = Font::Named("text").Find(U'Q');
+    const GlyphAtlas::Entry first = atlas.Find(q);
+    const Vec2 corner = first.uv.Min() * Vec2(GlyphAtlas::WIDTH, texture.height);
+    const auto fieldAt = [&](Vec2 at) {
+        const auto found = std::ranges::find_if(texture.patches, [&](const Texture::Patch& p) {
+            return Vec2(p.x, p.y) == glm::round(at);
+        });
+        return found == texture.patches.end() ? std::vector<uint8_t>() : found->pixels;
+    };
+    const std::vector<uint8_t> field = fieldAt(corner);
+    ASSERT_FALSE(field.empty()) << "the device has yet to take the glyph";
+
+    // Icons are the largest glyphs: fill the atlas with them until it grows.
+    const int height = texture.height, growths = atlas.Growths();
+    ASSERT_LT(height, GlyphAtlas::FULL_HEIGHT);
+    Font& icons = Font::Named("icons");
+    for (uint32_t index = 1; atlas.Growths() == growths && index < 2000; ++index) {
+        atlas.Find({&icons, index});
+    }
+    ASSERT_EQ(texture.height, 2 * height);
+    EXPECT_EQ(atlas.Find(q).uv.Min(), first.uv.Min() * Vec2(1, 0.5f));
+    EXPECT_EQ(fieldAt(corner), field) << "the glyph is rendered again where it was";
+    EXPECT_EQ(drawnUv(), before * Vec2(1, 0.5f)) << "the label's mesh is built again";
 }
 
 TEST_F(CanvasTest, FilledImagesCoverTheirShare) {

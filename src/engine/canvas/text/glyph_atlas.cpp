@@ -5,15 +5,9 @@
 #include "engine/base/log.h"
 
 namespace kerfu {
-namespace {
-
-/// Holds some 900 letters, or 250 icons.
-constexpr int ATLAS_SIZE = 2048;
-
-}  // namespace
 
 GlyphAtlas::GlyphAtlas()
-    : texture(ATLAS_SIZE, ATLAS_SIZE, Texture::Format::Alpha, Texture::Keeping::OnDeviceOnly) {}
+    : texture(WIDTH, FIRST_HEIGHT, Texture::Format::Alpha, Texture::Keeping::OnDeviceOnly) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
     // Never destroyed: the graphics device is gone by the time statics are.
@@ -24,27 +18,53 @@ GlyphAtlas& GlyphAtlas::Shared() {
 const GlyphAtlas::Entry& GlyphAtlas::Find(Glyph glyph) {
     const auto [at, isNew] = entries.try_emplace(glyph);
     if (isNew) at->second = Place(glyph.font->RenderField(glyph.index));
-    return at->second;
+    return at->second.entry;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Place(const GlyphField& field) {
+GlyphAtlas::Placed GlyphAtlas::Place(GlyphField field) {
     if (field.pixels.empty()) return {};
-    if (penX + field.width > ATLAS_SIZE) {
+    if (penX + field.width > WIDTH) {
         penX = 0;
         shelfY += std::exchange(shelfHeight, 0);
     }
-    if (shelfY + field.height > ATLAS_SIZE) {
+    while (shelfY + field.height > texture.height && texture.height < FULL_HEIGHT) Grow();
+    if (shelfY + field.height > texture.height) {
         Log::Warning("The glyph atlas is full; a character is left blank");
         return {};
     }
     texture.Paste(penX, shelfY, field.width, field.height, field.pixels);
 
+    Placed placed{.x = penX,
+                  .y = shelfY,
+                  .width = field.width,
+                  .height = field.height,
+                  .field = std::move(field.pixels)};
     const Vec2 size(field.width, field.height);
-    const Vec2 corner(penX, shelfY);
+    placed.entry = {Rect::FromCorners(field.offset, field.offset + size / field.pixelsPerEm),
+                    UvOf(placed)};
     penX += field.width + 1;
     shelfHeight = std::max(shelfHeight, field.height + 1);
-    return {Rect::FromCorners(field.offset, field.offset + size / field.pixelsPerEm),
-            Rect::FromCorners(corner / float{ATLAS_SIZE}, (corner + size) / float{ATLAS_SIZE})};
+    return placed;
+}
+
+void GlyphAtlas::Grow() {
+    // The device starts the taller texture over clear, so each field is pasted again where it
+    // was: the bottom rows stay as they were, and only the uvs' heights change.
+    texture.height = std::min(texture.height * 2, FULL_HEIGHT);
+    texture.patches.clear();
+    texture.Changed();
+    for (auto& [glyph, placed] : entries) {
+        if (placed.width == 0) continue;
+        texture.Paste(placed.x, placed.y, placed.width, placed.height, placed.field);
+        placed.entry.uv = UvOf(placed);
+    }
+    ++growths;
+}
+
+Rect GlyphAtlas::UvOf(const Placed& placed) const {
+    const Vec2 scale(float{WIDTH}, static_cast<float>(texture.height));
+    const Vec2 corner(placed.x, placed.y);
+    return Rect::FromCorners(corner / scale, (corner + Vec2(placed.width, placed.height)) / scale);
 }
 
 }  // namespace kerfu

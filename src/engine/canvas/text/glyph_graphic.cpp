@@ -23,6 +23,15 @@ Texture* GlyphGraphic::MainTexture() const {
     return &GlyphAtlas::Shared().GetTexture();
 }
 
+void GlyphGraphic::Draw(CanvasPainter& painter) {
+    // Taken before the mesh is built: should the atlas grow on the way, even in this graphic, the
+    // next frame builds it again.
+    const int growths = GlyphAtlas::Shared().Growths();
+    if (growths != atlasGrowths) MarkMeshDirty();
+    atlasGrowths = growths;
+    Graphic::Draw(painter);
+}
+
 void GlyphGraphic::AddGlyphs(UIMesh& mesh, std::span<const PlacedGlyph> glyphs, float size) const {
     const auto addLayer = [&](Color color, float growth, float drop) {
         const EdgeStyle edge{EdgeStyle::Source::DistanceField,

@@ -14,6 +14,8 @@ public:
     static void Declare(Fields<GlyphGraphic>& type);
 
     Texture* MainTexture() const override;
+    /// Builds the mesh again first if the glyph atlas has grown since it was built.
+    void Draw(CanvasPainter& painter) override;
 
     float outline = 0;
     /// How far below the glyphs their shadow lies.
@@ -28,6 +30,10 @@ protected:
     };
 
     void AddGlyphs(UIMesh& mesh, std::span<const PlacedGlyph> glyphs, float size) const;
+
+private:
+    /// The atlas's growths when the graphic was last drawn.
+    int atlasGrowths = 0;
 };
 
 }  // namespace kerfu
