@@ -9,6 +9,7 @@
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
@@ -160,6 +161,7 @@ bool Graphics::DrawFrame() {
     DrawScreenCameras(cameras);
     DrawOverlays();
     gl::LetUnseenPicturesGo();
+    gl::ShaderProgram::LetIdleCompilerGo();
     return true;
 }
 

@@ -7,11 +7,14 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/base/memory.h"
 
 namespace kerfu::gl {
 namespace {
 
 constexpr GLsizei MAX_REPORT_LENGTH = 2048;
+/// Programs come in bursts, when a scene or a screen is first drawn: a burst shares one library.
+constexpr int COMPILER_IDLE_FRAMES = 120;
 
 /// The file's text with each "#include Name" replaced by Shaders/Name.glsl.
 std::string ReadSource(const std::string& path) {
@@ -51,6 +54,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned
 
 ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
     : program(glCreateProgram()) {
+    idleFrames = 0;
     const std::string path = "Shaders/" + name + ".glsl";
     AttachStage(program, GL_VERTEX_SHADER, path, features);
     AttachStage(program, GL_FRAGMENT_SHADER, path, features);
@@ -67,6 +71,14 @@ ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
 
 ShaderProgram::~ShaderProgram() {
     if (contextAlive) glDeleteProgram(program);
+}
+
+void ShaderProgram::LetIdleCompilerGo() {
+    if (idleFrames < 0 || ++idleFrames < COMPILER_IDLE_FRAMES) return;
+    idleFrames = -1;
+    // Rebuilding it takes some 8 ms. What it frees lies amid the heap: hand the pages back.
+    glReleaseShaderCompiler();
+    ReturnFreeMemory();
 }
 
 GLint ShaderProgram::Location(std::string_view uniform) const {

@@ -27,6 +27,10 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
+    /// Called once a frame. Once no program has been compiled for a while, lets the compiler's
+    /// library of built-in functions go (7 MB on software GL); the next compile builds it again.
+    static void LetIdleCompilerGo();
+
     void Use() const { glUseProgram(program); }
     /// -1, which the device ignores, for a uniform that the shader doesn't use.
     GLint Location(std::string_view uniform) const;
@@ -35,6 +39,9 @@ public:
 
 private:
     void ListUniforms();
+
+    /// Frames since a program was compiled, while the compiler is held.
+    static inline int idleFrames = -1;
 
     GLuint program;
     std::vector<Uniform> builtIns;
