@@ -110,23 +110,6 @@ TEST_F(CanvasTest, ButtonsWithTheirTextsAndIconsShareOneBatch) {
     EXPECT_EQ(indices(), all / 5 * 4) << "a button squashed flat is left out";
 }
 
-TEST_F(CanvasTest, WhatBlendsToNothingIsLeftOut) {
-    const auto indices = [&](const std::string& shadowColor, const std::string& color) {
-        SceneObject* image = Add(R"({"UIRect": {}, "Image": {"color": )" + color +
-                                 R"(}, "UIShadow": {"color": )" + shadowColor + "}}");
-        const auto drawn = canvas->Get<Canvas>()->SubmitOverlay();
-        const size_t count = drawn ? drawn->list->indices.size() : 0;
-        image->Destroy();
-        Frames();
-        return count;
-    };
-    const size_t one = indices(R"(["black", 0])", R"("white")");
-    EXPECT_EQ(one, 6u);
-    EXPECT_EQ(indices(R"(["black", 0.01])", R"("white")"), 2 * one) << "a faint shadow shows";
-    EXPECT_EQ(indices(R"(["black", 0.5])", R"(["white", 0.001])"), 0u)
-        << "an image too faint to show, and so its shadow";
-}
-
 TEST_F(CanvasTest, PointersRespectOrderMasksAndGroups) {
     SceneObject* below = Add(R"({"UIRect": {"size": 400}, "Button": {}})");
     SceneObject* mask = Add(R"({"UIRect": {}, "ClipMask": {}, "CanvasGroup": {},

@@ -145,21 +145,8 @@ TEST_F(GraphicsTest, AnOpaqueFaceHidesTheMiddleOfTheLayersBelow) {
              true},
             {R"("UIRect": {"size": [260, 60]}, "Box": {"radius": 40, "lip": 12, "shine": 0.5)",
              true},
-            {R"("UIRect": {"size": [40, 36]}, "Box": {"radius": 9, "outline": 3, "lip": 4)", false},
-            // A shadow, in the outline's colour, shows below the outline, or through it where that
-            // is see-through; shown over black, as the others are.
-            {R"("UIRect": {"size": 80}, "Box": {"radius": 26, "outline": 4, "lip": 9, "shine": 0.2,
-                "shadow": 6, "outlineColor": "#ffffff")",
-             true},
-            {R"("UIRect": {"size": 136}, "Box": {"radius": 70, "outline": 4, "lip": 9,
-                "shine": 0.2, "shadow": 6, "outlineColor": "#ffffff")",
-             true},
-            {R"("UIRect": {"size": 80}, "Box": {"radius": 26, "outline": 4, "lip": 9, "shadow": 6,
-                "outlineColor": ["#ffffff", 0.5])",
-             true},
-            {R"("UIRect": {"size": [260, 60]}, "Box": {"radius": 40, "lip": 12, "shadow": 4,
-                "outlineColor": "#ffffff")",
-             true}}) {
+            {R"("UIRect": {"size": [40, 36]}, "Box": {"radius": 9, "outline": 3, "lip": 4)",
+             false}}) {
         const UIMesh& opaque = MeshOf(look + R"(, "color": "#3a7bd5"})");
         const UIMesh& clear = MeshOf(look + R"(, "color": ["#3a7bd5", 0.998]})");
         EXPECT_EQ(CoveredArea(opaque) < 0.8f * CoveredArea(clear), banded) << look;

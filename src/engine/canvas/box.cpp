@@ -37,13 +37,12 @@ float ShowingDepth(const RoundedBox& layer, const RoundedBox& face) {
     return layerRadius - faceRadius + beyond;
 }
 
-/// Under an opaque face, only a frame of a layer shows: one wide enough to reach under the face,
-/// with the blur of its inner edge. Where that would change the layer's corners, the layer stays
-/// whole.
+/// Under an opaque face, only a frame of a layer shows: one wide enough to reach under the face.
+/// Where that would change the layer's corners, the layer stays whole.
 RoundedBox Band(RoundedBox layer, const RoundedBox& face) {
     const float rounding = layer.Rounding();
     RoundedBox band = layer;
-    band.frame = ShowingDepth(layer, face) + UNDER_FACE + layer.blur / 2;
+    band.frame = ShowingDepth(layer, face) + UNDER_FACE;
     return band.Rounding() == rounding ? band : layer;
 }
 
@@ -81,25 +80,19 @@ void Box::PopulateMesh(UIMesh& mesh) {
         return Lerp(color, Color::White().WithAlpha(color.a), amount);
     };
 
+    if (shadow > 0) {
+        const Color shade = outlineColor.WithAlpha(SHADOW_ALPHA * color.a);
+        mesh.AddBox({Shrunk(area, 0, -shadow, shadow), radius, shade, shade, 0, shadow});
+    }
+    if (outline > 0) {
+        // A frame, so that a see-through face doesn't show it; it reaches a little under the face.
+        const Color line = outlineColor.WithAlpha(outlineColor.a * color.a);
+        mesh.AddBox({area, radius, line, line, outline + 1});
+    }
     const float inner = radius - outline;
     const float highlight = shine > 0 ? HIGHLIGHT_WIDTH : 0;
     const RoundedBox face{Shrunk(area, outline, lip, highlight), inner, lit(shine), color, frame};
     const bool faceHides = inOpaqueGroup && frame <= 0 && color.a >= 1;
-    const Color line = outlineColor.WithAlpha(outlineColor.a * color.a);
-    if (shadow > 0) {
-        const Color shade = outlineColor.WithAlpha(SHADOW_ALPHA * color.a);
-        const RoundedBox whole{Shrunk(area, 0, -shadow, shadow), radius, shade, shade, 0, shadow};
-        // The face with its lip and shine covers all within the outline, and an opaque outline
-        // the rest: only the shadow's rim below shows.
-        const bool outlineHides = outline > 0 && line.a >= 1;
-        const RoundedBox cover{outlineHides ? area : Shrunk(area, outline),
-                               outlineHides ? radius : inner};
-        mesh.AddBox(faceHides ? Band(whole, cover) : whole);
-    }
-    if (outline > 0) {
-        // A frame, so that a see-through face doesn't show it; it reaches a little under the face.
-        mesh.AddBox({area, radius, line, line, outline + 1});
-    }
     const auto add = [&](const Rect& layer, Color flat) {
         const RoundedBox whole{layer, inner, flat, flat};
         mesh.AddBox(faceHides ? Band(whole, face) : whole);

@@ -1,7 +1,5 @@
 #include "engine/canvas/drawing/canvas_painter.h"
 
-#include <algorithm>
-
 #include "engine/canvas/ui_element.h"
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
@@ -101,12 +99,7 @@ Color32 CanvasPainter::Tinted(Color32 color) const {
 }
 
 void CanvasPainter::Add(const UIMesh& mesh, Texture* texture) {
-    // Whatever the shader makes of it, a mesh without alpha blends to nothing.
-    if (mesh.indices.empty() || std::ranges::all_of(mesh.vertices, [&](const UIVertex& vertex) {
-            return Tinted(vertex.color).a == 0;
-        })) {
-        return;
-    }
+    if (mesh.indices.empty()) return;
     DrawBatch& batch = BatchFor(texture, HasEdges(mesh) ? &EdgeMaterial() : nullptr);
     const auto first = static_cast<uint32_t>(list.vertices.size());
     for (const UIVertex& vertex : mesh.vertices) {
@@ -128,7 +121,6 @@ void CanvasPainter::Add(const UIMesh& mesh, Texture* texture) {
 }
 
 void CanvasPainter::AddSilhouette(const UIMesh& mesh, Texture* texture, Color color, Vec2 offset) {
-    if (ToColor32(color).a == 0) return;
     const size_t first = list.vertices.size();
     Add(mesh, texture);
     const Vec3 shift = state.transform * Vec4(offset, 0, 0);
