@@ -11,6 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "platform/desktop/desktop_bridge.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
@@ -104,6 +105,20 @@ TEST_F(UtilitiesTest, AFirstStartIsUltraAndTheOverlayShowsTheLastSample) {
 
     QualityDebugger::DeActivate();
     EXPECT_FALSE(overlay->Object()->IsActive());
+}
+
+TEST_F(UtilitiesTest, TheLowLevelsDrawTheSceneAtHalfTheScreensSize) {
+    StartServices();
+    // Down a step at a time, as a run lets it fall, and back up, as the next start may.
+    for (const auto& [level, scale] : {std::pair(Level::High, 1.0f),
+                                       {Level::Medium, 1.0f},
+                                       {Level::Low, 0.5f},
+                                       {Level::Poor, 0.5f},
+                                       {Level::Ultra, 1.0f}}) {
+        QualityManager::instance->level = level;
+        Frames(1);
+        EXPECT_EQ(RenderQuality::Current().sceneScale, scale) << static_cast<int>(level);
+    }
 }
 
 TEST_F(UtilitiesTest, ALowMemoryDeviceIsPoorFromTheStartWhateverWasStored) {

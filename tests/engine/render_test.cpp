@@ -495,16 +495,19 @@ TEST_F(RenderTest, SmoothingKeepsThePictureUprightAndUnmirrored) {
     EXPECT_EQ(quarters[1], quarters[0]);
 }
 
+/// A green sheet from x = 40 to 48 of the screen, which only cameras after the first draw.
+struct SheetForSecondCamera : GreenSheet {
+    std::optional<Submission> SubmitOverlay() override { return std::nullopt; }
+    std::optional<Submission> SubmitToCamera(const Camera& viewer) override {
+        if (viewer.order == 0) return std::nullopt;
+        return Submission{&list, ComposeMatrix({0.25f, 0, 1}, Quat(), Vec3(0.5f))};
+    }
+};
+
 TEST_F(RenderTest, AnInterfaceCameraDrawsOverTheSmoothedPicture) {
     // The sheet shows only to a second camera that keeps the first one's picture; it goes on after
     // the first one's edges are smoothed.
-    struct SheetForSecondCamera : GreenSheet {
-        std::optional<Submission> SubmitOverlay() override { return std::nullopt; }
-        std::optional<Submission> SubmitToCamera(const Camera& viewer) override {
-            if (viewer.order == 0) return std::nullopt;
-            return Submission{&list, ComposeMatrix({0.25f, 0, 1}, Quat(), Vec3(0.5f))};
-        }
-    } sheet;
+    const SheetForSecondCamera sheet;
     Show(R"({"position": [-0.5, 0, 1], "MeshRenderer": {"material": {"shader": "Unlit",
                                                                    "_Color": "#ff0000"}}})");
     Camera* second =
@@ -517,6 +520,65 @@ TEST_F(RenderTest, AnInterfaceCameraDrawsOverTheSmoothedPicture) {
     }
     second->SetEnabled(false);
     EXPECT_EQ(Pixel(40, 32), BLUE);
+}
+
+TEST_F(RenderTest, TheSceneDrawnSmallIsEnlargedUnderASharpInterfaceInItsPlace) {
+    // A red square over the left half, and beside it the sheet, drawn by a second camera that sees
+    // the interface alone.
+    const SheetForSecondCamera sheet;
+    SceneObject* red = Show(R"({"position": [-0.5, 0, 1], "MeshRenderer": {"material": {
+                                    "shader": "Unlit", "_Color": "#ff0000"}}})");
+    Spawn(R"({"Camera": {"fieldOfView": 90, "clear": "Depth", "order": 1, "layers": ["UI"]}})");
+    RenderQuality& quality = RenderQuality::Current();
+    quality.antiAliasing = 0;
+    for (const float scale : {1.0f, 0.5f}) {
+        quality.sceneScale = scale;
+        // Where things are on the screen doesn't depend on the size they are drawn at.
+        EXPECT_LT(glm::distance(camera->WorldToScreenPoint(red->Position()), Vec3(16, 32, 1)),
+                  1e-3f);
+        ASSERT_TRUE(Engine::Draw());
+        const auto picture = Graphics::ReadScreen();
+        ASSERT_EQ(picture->width, SIZE);
+        ASSERT_EQ(picture->height, SIZE);
+        EXPECT_EQ(picture->GetPixel(16, 32), RED) << scale;
+        EXPECT_EQ(picture->GetPixel(56, 32), BLUE) << scale;
+        // The square's edge, between pixels 31 and 32, is blended when enlarged; the sheet's,
+        // drawn at the screen's own size, stays sharp.
+        const Color32 edge = picture->GetPixel(31, 32);
+        EXPECT_EQ(edge == RED, scale == 1) << scale;
+        EXPECT_GT(edge.r, 128) << scale;
+        for (const int x : {40, 47}) EXPECT_EQ(picture->GetPixel(x, 32), GREEN) << scale;
+        for (const int x : {39, 48}) EXPECT_EQ(picture->GetPixel(x, 32), BLUE) << scale;
+    }
+}
+
+TEST_F(RenderTest, TheSceneDrawnSmallSwitchesCleanlyAndNeverWithSmoothing) {
+    Show(R"({"position": [0, 0, 2], "rotation": [0, 0, 30], "scale": 1.5,
+             "MeshRenderer": {"material": {"shader": "Unlit", "_Color": "#ff0000"}}})");
+    RenderQuality& quality = RenderQuality::Current();
+    const auto draw = [&](int samples, float scale) {
+        quality.antiAliasing = samples;
+        quality.sceneScale = scale;
+        EXPECT_TRUE(Engine::Draw());
+        return Graphics::ReadScreen()->pixels;
+    };
+    const auto sharp = draw(0, 1);
+    const auto half = draw(0, 0.5f);
+    const auto smoothed = draw(2, 1);
+    EXPECT_NE(half, sharp);
+    EXPECT_NE(half, smoothed);
+    // Smoothing wins: a picture smoothed and enlarged would only be softer.
+    EXPECT_EQ(draw(2, 0.5f), smoothed);
+    EXPECT_EQ(draw(0, 0.75f), draw(0, 0.75f));
+    EXPECT_EQ(draw(0, 0.5f), half);
+    EXPECT_EQ(draw(0, 1), sharp);
+    // A screen of another size gets pictures of its own.
+    Screen::SetSize(SIZE / 2, SIZE / 2);
+    draw(0, 0.5f);
+    const auto resized = Graphics::ReadScreen();
+    EXPECT_EQ(resized->width, SIZE / 2);
+    EXPECT_EQ(resized->GetPixel(SIZE / 4, SIZE / 4), RED);
+    EXPECT_EQ(resized->GetPixel(1, 1), BLUE);
 }
 
 /// A picture of `width` x 4 pixels, its left half `left` and its right half `right`.

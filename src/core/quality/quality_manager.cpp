@@ -31,14 +31,16 @@ struct LevelSettings {
     float stepsPerSecond;
     /// A sample below this drops the level.
     int lowestFrameRate;
+    /// The scene's size on the screen's, on each side; the interface is drawn at the screen's.
+    float sceneScale;
 };
 
 constexpr std::array<LevelSettings, 5> LEVELS = {{
-    {0.1f, 0, Shadows::None, Resolution::Low, 30, 30, 0},
-    {0.3f, 0, Shadows::Hard, Resolution::Low, 30, 30, 19},
-    {0.7f, 0, Shadows::Hard, Resolution::Medium, 60, 30, 39},
-    {0.9f, 0, Shadows::Hard, Resolution::High, 60, 60, 39},
-    {1.0f, 2, Shadows::Soft, Resolution::High, 60, 60, 49},
+    {0.1f, 0, Shadows::None, Resolution::Low, 30, 30, 0, 0.5f},
+    {0.3f, 0, Shadows::Hard, Resolution::Low, 30, 30, 19, 0.5f},
+    {0.7f, 0, Shadows::Hard, Resolution::Medium, 60, 30, 39, 1},
+    {0.9f, 0, Shadows::Hard, Resolution::High, 60, 60, 39, 1},
+    {1.0f, 2, Shadows::Soft, Resolution::High, 60, 60, 49, 1},
 }};
 
 const LevelSettings& SettingsOf(Level level) {
@@ -122,6 +124,7 @@ void QualityManager::Refresh() {
     quality.antiAliasing = settings.antiAliasing;
     quality.shadows = settings.shadows;
     quality.shadowResolution = settings.shadowResolution;
+    quality.sceneScale = settings.sceneScale;
     Time::SetTargetFrameRate(settings.frameRate);
     Time::SetFixedStep(1 / settings.stepsPerSecond);
     onRefresh.Raise();

@@ -9,6 +9,7 @@
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/scaled_drawing.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/render_settings.h"
@@ -27,6 +28,7 @@ struct Device {
     gl::CameraPass cameraPass{painter};
     std::optional<gl::Framebuffer> multisampled;
     std::optional<gl::EdgeSmoothing> edgeSmoothing;
+    std::optional<gl::ScaledDrawing> scaledDrawing;
     /// Sample counts asked for, and whether the device gives exactly that many.
     std::map<int, bool> offersSamples;
 };
@@ -54,15 +56,19 @@ bool FitsScreen(const std::optional<Surface>& surface) {
     return surface && surface->width == Screen::Width() && surface->height == Screen::Height();
 }
 
-/// Where the cameras that draw on the screen draw while edges are smoothed, and how their
-/// picture then reaches the screen; the screen itself, untouched, where they are not.
+/// Where the cameras that draw on the screen draw while edges are smoothed or the scene is drawn
+/// small, and how their picture then reaches the screen; the screen itself, untouched, where
+/// neither is.
 class ScreenSurface {
 public:
     /// Without cameras there is nothing to smooth, and the surfaces are kept for the next frame.
     explicit ScreenSurface(bool withCameras) {
         if (!withCameras) return;
-        const int samples = RenderQuality::Current().antiAliasing;
+        const RenderQuality& quality = RenderQuality::Current();
+        const int samples = quality.antiAliasing;
         const bool smooth = samples > 1;
+        // Smoothing a picture that is then enlarged would only soften it more.
+        const bool scale = !smooth && quality.sceneScale < 1;
         const bool multisample = smooth && OffersSamples(samples);
         const bool blendEdges = smooth && !multisample;
         auto& multisampled = device->multisampled;
@@ -81,17 +87,29 @@ public:
         if (blendEdges && !edgeSmoothing) {
             edgeSmoothing.emplace(Screen::Width(), Screen::Height());
         }
-        pending = smooth;
+        auto& scaledDrawing = device->scaledDrawing;
+        if (!scale || !FitsScreen(scaledDrawing) || scaledDrawing->scale != quality.sceneScale) {
+            scaledDrawing.reset();
+        }
+        if (scale && !scaledDrawing) {
+            scaledDrawing.emplace(Screen::Width(), Screen::Height(), quality.sceneScale);
+        }
+        pending = smooth || scale;
     }
 
-    void Bind() const {
+    /// Binds where the cameras draw now, and gives how many of its pixels make one of a camera's.
+    Vec2 Bind() const {
         if (!pending) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         } else if (device->multisampled) {
             device->multisampled->Bind();
-        } else {
+        } else if (device->edgeSmoothing) {
             device->edgeSmoothing->Bind();
+        } else {
+            device->scaledDrawing->Bind();
+            return device->scaledDrawing->PixelsPerScreenPixel();
         }
+        return Vec2(1);
     }
 
     /// Brings the smoothed picture to the screen, once; what is drawn after goes straight there.
@@ -99,8 +117,10 @@ public:
         if (!std::exchange(pending, false)) return;
         if (device->multisampled) {
             device->multisampled->ResolveInto(0);
-        } else {
+        } else if (device->edgeSmoothing) {
             device->edgeSmoothing->SmoothInto(0);
+        } else {
+            device->scaledDrawing->EnlargeInto(0);
         }
     }
 
@@ -120,9 +140,10 @@ void DrawScreenCameras(std::span<Camera* const> cameras) {
     for (const Camera* camera : cameras) {
         device->cameraPass.Draw(*camera, [&](const DrawQueue& queue) {
             // An interface over the picture, like the overlays, goes on after the edges are
-            // smoothed: its own edges are soft already, and smoothing would only cost it time.
+            // smoothed, or the picture enlarged: its own edges are soft already, and smoothing
+            // would only cost it time; drawn small and enlarged, its letters would blur.
             if (camera != cameras[0] && queue.HoldsOnlyLists()) surface.Finish();
-            surface.Bind();
+            return surface.Bind();
         });
     }
     surface.Finish();
@@ -167,8 +188,10 @@ bool Graphics::DrawFrame() {
 
 void Graphics::DrawToTarget(Camera& camera) {
     if (!camera.target || !AcquireDevice()) return;
-    device->cameraPass.Draw(camera,
-                            [&](const DrawQueue&) { gl::Framebuffer::Of(*camera.target).Bind(); });
+    device->cameraPass.Draw(camera, [&](const DrawQueue&) {
+        gl::Framebuffer::Of(*camera.target).Bind();
+        return Vec2(1);
+    });
 }
 
 std::shared_ptr<Texture> Graphics::ReadScreen() {

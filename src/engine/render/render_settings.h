@@ -44,6 +44,10 @@ struct RenderQuality {
     ShadowResolution shadowResolution = ShadowResolution::High;
     /// Objects farther than this from the camera cast no shadow.
     float shadowDistance = 40;
+    /// What the cameras that draw on the screen see is drawn at this fraction of the screen's
+    /// size on each side and enlarged to it; the interface over it is drawn at the screen's own.
+    /// Below 1 only without smoothing.
+    float sceneScale = 1;
 };
 
 }  // namespace kerfu

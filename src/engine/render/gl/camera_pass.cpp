@@ -56,7 +56,7 @@ PassState StateFor(const Camera& camera, std::span<Light* const> lights) {
 }  // namespace
 
 void CameraPass::Draw(const Camera& camera,
-                      const std::function<void(const DrawQueue&)>& bindSurface) {
+                      const std::function<Vec2(const DrawQueue&)>& bindSurface) {
     if (camera.PixelRect().width < 1 || camera.PixelRect().height < 1) return;
     for (LodGroup* group : LodGroup::All()) group->ChooseLevel(camera);
     const std::vector<Light*> lights = LightsFor(camera);
@@ -64,7 +64,13 @@ void CameraPass::Draw(const Camera& camera,
     shadowMap.Draw(painter, camera, lights, state);
     Collect(camera, state);
 
-    bindSurface(queue);
+    const Vec2 scale = bindSurface(queue);
+    if (scale != Vec2(1)) {
+        const Vec2 from = glm::round(Vec2(state.viewport.x, state.viewport.y) * scale);
+        const Vec2 to = glm::round(
+            Vec2(state.viewport.x + state.viewport.z, state.viewport.y + state.viewport.w) * scale);
+        state.viewport = glm::ivec4(from, to - from);
+    }
     painter.BeginPass(state);
     const Material* sky = RenderSettings::Current().skybox.get();
     if (camera.clear != Camera::Clear::Sky || (sky && !sky->HasCube())) sky = nullptr;

@@ -12,8 +12,9 @@ public:
     explicit CameraPass(Painter& painter) : painter(painter) {}
 
     /// `bindSurface` binds the framebuffer that the picture goes to; it is told what will be
-    /// drawn there.
-    void Draw(const Camera& camera, const std::function<void(const DrawQueue&)>& bindSurface);
+    /// drawn there, and gives how many of that framebuffer's pixels make one of the camera's,
+    /// across and up: less than one where the picture is drawn small and enlarged after.
+    void Draw(const Camera& camera, const std::function<Vec2(const DrawQueue&)>& bindSurface);
 
 private:
     void Collect(const Camera& camera, const PassState& state);

@@ -1,41 +1,16 @@
 #include "engine/render/gl/edge_smoothing.h"
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
-
-#include <GLES2/gl2ext.h>
 
 #include "engine/render/edge_smoother.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/pictures_in_memory.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/uploads.h"
 
 namespace kerfu::gl {
-namespace {
-
-std::string_view DeviceString(GLenum name) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(name));
-    return text ? text : "";
-}
-
-/// Whether the device fills its pixels on the processor, and holds pictures in blue, green, red
-/// and alpha, the order of its screen: then a picture read back, or written, in that order is a
-/// plain copy of memory, and so is a copy of it to the screen that turns it over.
-bool RasterisesInSoftwareBlueFirst() {
-    const std::string_view renderer = DeviceString(GL_RENDERER);
-    const bool software = std::ranges::any_of(
-        std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "SwiftShader",
-                                                "Software Rasterizer"},
-        [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
-    const std::string_view extensions = DeviceString(GL_EXTENSIONS);
-    return software &&
-           extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos &&
-           extensions.find("GL_EXT_read_format_bgra") != std::string_view::npos;
-}
-
-}  // namespace
 
 bool OffersSamples(int samples) {
     GLint count = 0;
@@ -51,13 +26,10 @@ EdgeSmoothing::EdgeSmoothing(int width, int height) : width(width), height(heigh
     const bool inMemory = RasterisesInSoftwareBlueFirst();
     Bind();
     glBindTexture(GL_TEXTURE_2D, color);
+    MakePicture(width, height, inMemory);
     if (inMemory) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                     nullptr);
         this->inMemory = std::make_unique<EdgeSmoother>(width, height, true);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
         program = std::make_unique<ShaderProgram>("Screen/EdgeSmoothing", 0);
     }
     SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -101,15 +73,9 @@ void EdgeSmoothing::DrawSmoothed(GLuint destination) const {
 void EdgeSmoothing::CopySmoothed(GLuint destination) {
     // Reading waits for the picture to be finished. The smoothed picture goes back into the one
     // it came from, turned over, and the copy to the screen turns it upright again.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, inMemory->Picture().data());
+    ReadBlueFirst(framebuffer, width, height, inMemory->Picture());
     inMemory->SmoothAndTurnOver();
-    glActiveTexture(GL_TEXTURE0 + SCREEN_PASS_UNIT);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                    inMemory->Picture().data());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    PutUpright(framebuffer, color, width, height, inMemory->Picture(), destination);
 }
 
 }  // namespace kerfu::gl

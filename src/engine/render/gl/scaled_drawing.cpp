@@ -1,0 +1,67 @@
+#include "engine/render/gl/scaled_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/pictures_in_memory.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/picture_enlarger.h"
+
+namespace kerfu::gl {
+namespace {
+
+int Scaled(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
+
+}  // namespace
+
+ScaledDrawing::ScaledDrawing(int width, int height, float scale)
+    : width(width),
+      height(height),
+      scale(scale),
+      smallWidth(Scaled(width, scale)),
+      smallHeight(Scaled(height, scale)) {
+    const bool inMemory = RasterisesInSoftwareBlueFirst();
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, smallColor);
+    MakePicture(smallWidth, smallHeight, inMemory);
+    SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smallColor, 0);
+    AttachRenderbuffer(smallDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, smallWidth,
+                       smallHeight, 1);
+    ClearWhole();
+    if (!inMemory) return;
+    this->inMemory = std::make_unique<PictureEnlarger>(smallWidth, smallHeight, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, large);
+    glBindTexture(GL_TEXTURE_2D, largeColor);
+    MakePicture(width, height, true);
+    SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, largeColor, 0);
+}
+
+ScaledDrawing::~ScaledDrawing() = default;
+
+Vec2 ScaledDrawing::PixelsPerScreenPixel() const {
+    return {static_cast<float>(smallWidth) / static_cast<float>(width),
+            static_cast<float>(smallHeight) / static_cast<float>(height)};
+}
+
+void ScaledDrawing::EnlargeInto(GLuint destination) {
+    glDisable(GL_SCISSOR_TEST);
+    if (inMemory) {
+        ReadBlueFirst(small, smallWidth, smallHeight, inMemory->Small());
+        inMemory->EnlargeAndTurnOver();
+        PutUpright(large, largeColor, width, height, inMemory->Large(), destination);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, small);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        glBlitFramebuffer(0, 0, smallWidth, smallHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    glViewport(0, 0, width, height);
+}
+
+}  // namespace kerfu::gl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kerfu {
+
+/// Brings a small picture in memory up to a larger size, filtered as a device's sampler filters
+/// between the four nearest pixels, and turns it over on the way. Each channel of a pixel's four
+/// bytes is enlarged alike, in whatever order they come.
+class PictureEnlarger {
+public:
+    PictureEnlarger(int fromWidth, int fromHeight, int toWidth, int toHeight);
+    ~PictureEnlarger();
+    PictureEnlarger(const PictureEnlarger&) = delete;
+    PictureEnlarger& operator=(const PictureEnlarger&) = delete;
+
+    /// The small picture, its rows from the bottom up.
+    std::span<uint8_t> Small() { return small; }
+    /// The enlarged picture, its rows from the top down, as a device's screen holds them.
+    std::span<const uint8_t> Large() const { return large; }
+    /// Enlarges the small picture into the large; the rows are shared out between this thread and
+    /// the idle workers.
+    void EnlargeAndTurnOver();
+
+    const int fromWidth;
+    const int fromHeight;
+    const int toWidth;
+    const int toHeight;
+
+    /// A filter's weights are in these parts of one: enough for an exact quarter, and small
+    /// enough that a pixel's sums of two stay within 16 bits.
+    static constexpr int WHOLE = 128;
+    /// Where the filter reads along one side: the nearer pixel, the next one (the same at the
+    /// last), and the next one's weight.
+    struct Tap {
+        int first;
+        int second;
+        int weight;
+    };
+    /// The taps for each of `to` pixels from `from`, the middles of the pixels of both lined up.
+    static std::vector<Tap> Taps(int from, int to);
+
+private:
+    struct Band;
+    void Enlarge(Band& band);
+    void Across(const uint8_t* row, int16_t* out) const;
+
+    std::vector<uint8_t> small;
+    std::vector<uint8_t> large;
+    std::vector<Tap> columns;
+    std::vector<Tap> rows;
+    std::vector<Band> bands;
+};
+
+}  // namespace kerfu

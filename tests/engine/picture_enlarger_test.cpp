@@ -1,0 +1,103 @@
+#include "engine/render/picture_enlarger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace kerfu {
+namespace {
+
+/// Each channel its own pattern, so that a channel or a pixel read from the wrong place shows.
+uint8_t Painted(int x, int y, int channel, int seed) {
+    return static_cast<uint8_t>((x * 37 + y * 91 + channel * 53 + seed * 17 + x * y * 7) % 256);
+}
+
+/// What a sampler filtering between the four nearest pixels, clamped at the sides, gives at the
+/// middle of a pixel of the large picture, its rows from the bottom up.
+double Filtered(const PictureEnlarger& enlarger, int x, int y, int channel, int seed) {
+    const auto along = [](int at, int from, int to, int& first, double& weight) {
+        const double u = std::clamp((at + 0.5) * from / to - 0.5, 0.0, from - 1.0);
+        first = std::min(static_cast<int>(u), from - 1);
+        weight = u - first;
+    };
+    int left = 0, down = 0;
+    double across = 0, up = 0;
+    along(x, enlarger.fromWidth, enlarger.toWidth, left, across);
+    along(y, enlarger.fromHeight, enlarger.toHeight, down, up);
+    const int right = std::min(left + 1, enlarger.fromWidth - 1);
+    const int top = std::min(down + 1, enlarger.fromHeight - 1);
+    const auto at = [&](int px, int py) { return Painted(px, py, channel, seed); };
+    return (at(left, down) * (1 - across) + at(right, down) * across) * (1 - up) +
+           (at(left, top) * (1 - across) + at(right, top) * across) * up;
+}
+
+struct Case {
+    int fromWidth, fromHeight, toWidth, toHeight;
+    /// How far a channel may be from the exact filter, in levels of 255: half a level where the
+    /// weights are exact, and where they are rounded to 128ths, up to a level more on each side.
+    double tolerance;
+};
+
+TEST(PictureEnlarger, FiltersAsASamplerDoesAndTurnsThePictureOver) {
+    // Twice the size is exact: its weights are quarters. Tall pictures are cut into bands, which
+    // must meet without a seam; other ratios round their weights.
+    for (const Case& c :
+         {Case{4, 3, 8, 6, 0.5}, Case{40, 150, 80, 300, 0.5}, Case{7, 5, 7, 5, 0},
+          Case{12, 9, 16, 12, 2.5}, Case{30, 140, 45, 210, 2.5}, Case{1, 1, 3, 2, 0}}) {
+        PictureEnlarger enlarger(c.fromWidth, c.fromHeight, c.toWidth, c.toHeight);
+        // Twice, so that nothing of the first picture is kept for the second.
+        for (const int seed : {1, 2}) {
+            auto small = enlarger.Small();
+            for (int y = 0; y < c.fromHeight; ++y) {
+                for (int x = 0; x < c.fromWidth; ++x) {
+                    for (int channel = 0; channel < 4; ++channel) {
+                        small[(static_cast<size_t>(y) * c.fromWidth + x) * 4 + channel] =
+                            Painted(x, y, channel, seed);
+                    }
+                }
+            }
+            enlarger.EnlargeAndTurnOver();
+            double worst = 0;
+            for (int y = 0; y < c.toHeight; ++y) {
+                const int row = c.toHeight - 1 - y;
+                for (int x = 0; x < c.toWidth; ++x) {
+                    for (int channel = 0; channel < 4; ++channel) {
+                        const double expected = Filtered(enlarger, x, y, channel, seed);
+                        const int seen =
+                            enlarger
+                                .Large()[(static_cast<size_t>(row) * c.toWidth + x) * 4 + channel];
+                        worst = std::max(worst, std::abs(seen - expected));
+                    }
+                }
+            }
+            EXPECT_LE(worst, c.tolerance) << c.fromWidth << "x" << c.fromHeight << " to "
+                                          << c.toWidth << "x" << c.toHeight << ", " << seed;
+        }
+    }
+}
+
+TEST(PictureEnlarger, CornersKeepTheirColoursAndTwiceTheSizeTakesQuarters) {
+    PictureEnlarger enlarger(2, 2, 4, 4);
+    const uint8_t small[16] = {0, 0, 0, 0, 200, 0, 0, 0, 0, 100, 0, 0, 0, 0, 40, 255};
+    std::copy(std::begin(small), std::end(small), enlarger.Small().begin());
+    enlarger.EnlargeAndTurnOver();
+    const auto pixel = [&](int x, int y) {
+        const uint8_t* at = enlarger.Large().data() + ((3 - y) * 4 + x) * 4;
+        return std::array<int, 4>{at[0], at[1], at[2], at[3]};
+    };
+    // From the bottom up: each corner its own pixel, whatever lies beyond the sides.
+    EXPECT_EQ(pixel(0, 0), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(pixel(3, 0), (std::array<int, 4>{200, 0, 0, 0}));
+    EXPECT_EQ(pixel(0, 3), (std::array<int, 4>{0, 100, 0, 0}));
+    EXPECT_EQ(pixel(3, 3), (std::array<int, 4>{0, 0, 40, 255}));
+    // Along the bottom a quarter of the far pixel, then three; within, quarters of quarters.
+    EXPECT_EQ(pixel(1, 0), (std::array<int, 4>{50, 0, 0, 0}));
+    EXPECT_EQ(pixel(2, 0), (std::array<int, 4>{150, 0, 0, 0}));
+    // 200 * 9/16, 100 * 1/16, 40 * 3/16 and 255 * 3/16, rounded.
+    EXPECT_EQ(pixel(2, 1), (std::array<int, 4>{113, 6, 8, 48}));
+}
+
+}  // namespace
+}  // namespace kerfu
