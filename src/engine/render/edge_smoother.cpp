@@ -30,6 +30,7 @@ const RowCode* CodeFor(EdgeSmoother::Arithmetic arithmetic) {
 
 bool ProcessorRuns(EdgeSmoother::Arithmetic arithmetic) {
 #if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
     switch (arithmetic) {
         case EdgeSmoother::Arithmetic::Plain: return true;
         case EdgeSmoother::Arithmetic::Sse2: return __builtin_cpu_supports("sse2");

@@ -27,6 +27,7 @@ constexpr KeptLanes KEPT;
 
 struct Avx2Lanes {
     static constexpr int COUNT = 8;
+    static constexpr bool SKIPS_UNMOVED = true;
     static constexpr unsigned ALL = 255;
     using Ints = __m256i;
     using Floats = __m256;

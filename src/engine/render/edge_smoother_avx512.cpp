@@ -12,6 +12,7 @@ namespace {
 
 struct Avx512Lanes {
     static constexpr int COUNT = 16;
+    static constexpr bool SKIPS_UNMOVED = true;
     static constexpr unsigned ALL = 0xffff;
     using Ints = __m512i;
     using Floats = __m512;

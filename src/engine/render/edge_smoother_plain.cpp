@@ -7,6 +7,10 @@ namespace {
 struct PlainLanes {
     static constexpr int COUNT = 1;
     static constexpr unsigned ALL = 1;
+    /// One pixel at a time, finding how far its neighbours lie costs more than the blend that it
+    /// would spare; so every pixel with an edge is blended, which also shows that the wider
+    /// arithmetic leaves only what would come out the same.
+    static constexpr bool SKIPS_UNMOVED = false;
     using Ints = uint32_t;
     using Floats = float;
     using Weights = int;
@@ -36,29 +40,6 @@ struct PlainLanes {
     static Floats Min(Floats a, Floats b) { return b < a ? b : a; }
     static Floats Max(Floats a, Floats b) { return a < b ? b : a; }
     static Floats Abs(Floats value) { return Magnitude(value); }
-    static unsigned Greater(Floats a, Floats b) { return a > b; }
-    static unsigned Less(Floats a, Floats b) { return a < b; }
-    static Ints ChannelDistance(Ints a, Ints b) {
-        Ints distance = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const auto from = static_cast<int>((a >> shift) & 255);
-            const auto to = static_cast<int>((b >> shift) & 255);
-            distance |= static_cast<Ints>(from < to ? to - from : from - to) << shift;
-        }
-        return distance;
-    }
-    static Ints ChannelMax(Ints a, Ints b) {
-        Ints most = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            most |= static_cast<Ints>(Most((a >> shift) & 255, (b >> shift) & 255)) << shift;
-        }
-        return most;
-    }
-    static Floats MostChannel(Ints value) {
-        const int most =
-            Most(Most(value & 255, (value >> 8) & 255), Most((value >> 16) & 255, value >> 24));
-        return static_cast<float>(most);
-    }
     static int Compact(unsigned keep, int x, Floats ax, Floats ay, int* xs, float* axs,
                        float* ays) {
         *xs = x, *axs = ax, *ays = ay;

@@ -183,6 +183,33 @@ void BrightnessOf(const uint8_t* row, int width, int redIndex, int32_t* out) {
     for (int i = width; i < width + BRIGHTNESS_PAD - 1; ++i) values[i] = values[width - 1];
 }
 
+/// The pixels within a pixel of their blend that it leaves as they are. There the blend reads
+/// only the pixel's eight neighbours, each by a weight: where those weights times how far each
+/// neighbour's channels lie from the pixel's cannot move it half a level, rounded it comes back
+/// the same.
+template <class L>
+unsigned Unmoved(const uint8_t* middle, const uint8_t* up, const uint8_t* down, int here,
+                 typename L::Floats ax, typename L::Floats ay) {
+    using Ints = typename L::Ints;
+    using Floats = typename L::Floats;
+    const Floats fx = L::Abs(ax), fy = L::Abs(ay);
+    const unsigned far = L::Greater(fx, L::Set(1.0f)) | L::Greater(fy, L::Set(1.0f));
+    const Ints own = L::LoadPixels(middle + here);
+    const auto apart = [&](const uint8_t* pixels) {
+        return L::ChannelDistance(own, L::LoadPixels(pixels));
+    };
+    const Ints sides = L::ChannelMax(apart(middle + here - 4), apart(middle + here + 4));
+    const Ints ends = L::ChannelMax(apart(up + here), apart(down + here));
+    const Ints corners =
+        L::ChannelMax(L::ChannelMax(apart(up + here - 4), apart(up + here + 4)),
+                      L::ChannelMax(apart(down + here - 4), apart(down + here + 4)));
+    const Floats corner = L::Times(fx, fy);
+    const Floats moved = L::Plus(L::Plus(L::Times(L::Minus(fx, corner), L::MostChannel(sides)),
+                                         L::Times(L::Minus(fy, corner), L::MostChannel(ends))),
+                                 L::Times(corner, L::MostChannel(corners)));
+    return L::Less(moved, L::Set(UNMOVED)) & ~far;
+}
+
 /// Blends one row, `L::COUNT` pixels at a time until it knows which pixels to blend and how far.
 template <class L>
 void SmoothRowOf(const RowJob& job) {
@@ -235,28 +262,9 @@ void SmoothRowOf(const RowJob& job) {
         const Floats ax = limit(L::Times(acrossX, scale));
         const Floats ay = limit(L::Times(acrossY, scale));
         unsigned blend = ~flat & L::ALL;
-        // Within a pixel of it the blend reads only the pixel's eight neighbours, each by a
-        // weight: where those weights times how far each neighbour's channels lie from the
-        // pixel's cannot move it half a level, it comes out as it is. Not at the sides, where
-        // the blend reads clamped.
-        if (x > 0 && x + L::COUNT < width) {
-            const Floats fx = L::Abs(ax), fy = L::Abs(ay);
-            const unsigned far = L::Greater(fx, L::Set(1.0f)) | L::Greater(fy, L::Set(1.0f));
-            const Ints own = L::LoadPixels(middle + here);
-            const auto apart = [&](const uint8_t* pixels) {
-                return L::ChannelDistance(own, L::LoadPixels(pixels));
-            };
-            const Ints sides = L::ChannelMax(apart(middle + here - 4), apart(middle + here + 4));
-            const Ints ends = L::ChannelMax(apart(up + here), apart(down + here));
-            const Ints corners =
-                L::ChannelMax(L::ChannelMax(apart(up + here - 4), apart(up + here + 4)),
-                              L::ChannelMax(apart(down + here - 4), apart(down + here + 4)));
-            const Floats corner = L::Times(fx, fy);
-            const Floats moved =
-                L::Plus(L::Plus(L::Times(L::Minus(fx, corner), L::MostChannel(sides)),
-                                L::Times(L::Minus(fy, corner), L::MostChannel(ends))),
-                        L::Times(corner, L::MostChannel(corners)));
-            blend &= far | ~L::Less(moved, L::Set(UNMOVED));
+        if constexpr (L::SKIPS_UNMOVED) {
+            // Not at the sides, where the blend reads clamped.
+            if (x > 0 && x + L::COUNT < width) blend &= ~Unmoved<L>(middle, up, down, here, ax, ay);
         }
         count += L::Compact(blend, x, ax, ay, edges + count, alongX + count, alongY + count);
     }

@@ -7,6 +7,7 @@ namespace {
 
 struct Sse2Lanes {
     static constexpr int COUNT = 4;
+    static constexpr bool SKIPS_UNMOVED = true;
     static constexpr unsigned ALL = 15;
     using Ints = __m128i;
     using Floats = __m128;
