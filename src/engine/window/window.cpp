@@ -76,28 +76,24 @@ bool NoDisplayIsNamed() {
            !IsSet("XDG_RUNTIME_DIR");
 }
 
-/// On X11 SDL loads GLX first and, before it turns to EGL, reads its extensions in a context of
-/// its own on a visual of the attributes asked for. That context would bring up a second copy of
-/// the driver, with its own drawing threads, for as long as the game runs. Asked for a depth that
-/// no visual has, it finds none and makes no context. Other drivers choose their configuration
-/// as they load, so they get the real attributes.
+/// On X11 the context is made through GLX, which makes OpenGL ES contexts where the driver offers
+/// them (SDL turns to EGL by itself where it doesn't). A driver that draws on the processor then
+/// hands each frame to the X server in shared memory, where through EGL it would send it over the
+/// socket. EGL would also bring up a second copy of the driver, with its own drawing threads, as
+/// SDL reads GLX's extensions in a context of its own first.
 void LoadGlLibrary() {
-    const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-    if (x11) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 64);
-    const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    if (!loaded) Fail("OpenGL ES 3.0 is not available");
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("OpenGL ES 3.0 is not available");
     libraryLoaded = true;
 }
 
 void CreateWindowAndContext(const std::string& title, int width, int height, Uint32 flags) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     LoadGlLibrary();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_OPENGL | flags);
