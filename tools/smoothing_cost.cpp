@@ -10,7 +10,8 @@
 //         resources/Shaders/Common.glsl resources/Shaders/Screen/EdgeSmoothing.glsl
 //
 // With SMOOTHING_COST_SAVE set, both pictures are written to the current folder as pass.ppm and
-// memory.ppm.
+// memory.ppm. SMOOTHING_COST_ARITHMETIC=plain, sse2, avx2 or avx512 chooses the processor's
+// instructions that smooth in memory; by default the widest that it has.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,20 @@ double ProcessorSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
+kerfu::EdgeSmoother::Arithmetic ChosenArithmetic() {
+    using Arithmetic = kerfu::EdgeSmoother::Arithmetic;
+    const char* chosen = std::getenv("SMOOTHING_COST_ARITHMETIC");
+    if (!chosen) return kerfu::EdgeSmoother::Available().back();
+    const std::pair<const char*, Arithmetic> names[] = {{"plain", Arithmetic::Plain},
+                                                        {"sse2", Arithmetic::Sse2},
+                                                        {"avx2", Arithmetic::Avx2},
+                                                        {"avx512", Arithmetic::Avx512}};
+    for (const auto& [name, arithmetic] : names) {
+        if (std::string(name) == chosen) return arithmetic;
+    }
+    throw std::runtime_error(std::string("no such arithmetic: ") + chosen);
+}
+
 int Run(int argc, char** argv) {
     if (argc != 5) {
         std::fprintf(stderr, "usage: %s PICTURE.ppm FRAMES COMMON.glsl PASS.glsl\n", argv[0]);
@@ -149,7 +164,7 @@ int Run(int argc, char** argv) {
     glGenVertexArrays(1, &noVertices);
     glBindVertexArray(noVertices);
     const GLuint program = Compile(ReadAll(argv[3]), ReadAll(argv[4]));
-    kerfu::EdgeSmoother smoother(width, height, true);
+    kerfu::EdgeSmoother smoother(width, height, true, ChosenArithmetic());
 
     const auto pass = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

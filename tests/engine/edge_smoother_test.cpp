@@ -18,8 +18,9 @@ constexpr Pixel LIGHT{230, 220, 200, 255};
 /// Smooths a picture painted with rows from the bottom up, and reads it back the same way up.
 class Smoothed {
 public:
-    Smoothed(int width, int height, const Paint& paint, bool blueFirst = false)
-        : smoother(width, height, blueFirst) {
+    Smoothed(int width, int height, const Paint& paint, bool blueFirst = false,
+             EdgeSmoother::Arithmetic arithmetic = EdgeSmoother::Available().back())
+        : smoother(width, height, blueFirst, arithmetic) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const Pixel pixel = paint(x, y);
@@ -52,8 +53,8 @@ struct Outcome {
     bool between = true;
 };
 
-Outcome Compare(int width, int height, const Paint& paint) {
-    Smoothed smoothed(width, height, paint);
+Outcome Compare(int width, int height, const Paint& paint, EdgeSmoother::Arithmetic arithmetic) {
+    Smoothed smoothed(width, height, paint, false, arithmetic);
     Outcome outcome;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -77,29 +78,35 @@ TEST(EdgeSmootherTest, LeavesSurfacesAndStraightEdgesAloneAndTurnsThePictureOver
         {"columns", [](int x, int) { return x % 5 < 2 ? DARK : LIGHT; }},
         {"a lit lower half", [](int, int y) { return y < 40 ? LIGHT : DARK; }},
     };
-    for (const auto& [name, paint] : pictures) {
-        for (const int height : {70, 71, 9}) {
-            EXPECT_EQ(Compare(37, height, paint).changed, 0) << name << ", " << height;
+    for (const auto arithmetic : EdgeSmoother::Available()) {
+        for (const auto& [name, paint] : pictures) {
+            for (const int height : {70, 71, 9}) {
+                EXPECT_EQ(Compare(37, height, paint, arithmetic).changed, 0)
+                    << name << ", " << height << ", arithmetic " << int(arithmetic);
+            }
         }
     }
 }
 
 TEST(EdgeSmootherTest, BlendsASlantedEdgeWithinItsColoursUpToTheBorders) {
     // A hard edge at one pixel across for two up, and a diagonal one that meets the corners.
-    for (const auto& paint : std::vector<Paint>{
-             [](int x, int y) { return 2 * x < y + 10 ? DARK : LIGHT; },
-             [](int x, int y) { return x < y ? DARK : LIGHT; },
-         }) {
-        const Outcome outcome = Compare(40, 40, paint);
-        EXPECT_GT(outcome.changed, 40) << "each row's step is softened";
-        EXPECT_TRUE(outcome.between) << "no look strays off the picture";
+    for (const auto arithmetic : EdgeSmoother::Available()) {
+        for (const auto& paint : std::vector<Paint>{
+                 [](int x, int y) { return 2 * x < y + 10 ? DARK : LIGHT; },
+                 [](int x, int y) { return x < y ? DARK : LIGHT; },
+             }) {
+            const Outcome outcome = Compare(40, 40, paint, arithmetic);
+            EXPECT_GT(outcome.changed, 40) << "each row's step is softened";
+            EXPECT_TRUE(outcome.between) << "no look strays off the picture";
+        }
+        Smoothed diagonal(
+            40, 40, [](int x, int y) { return x < y ? DARK : LIGHT; }, false, arithmetic);
+        const Pixel onEdge = diagonal(20, 20), above = diagonal(20, 23), below = diagonal(20, 17);
+        EXPECT_GT(onEdge[0], DARK[0]) << int(arithmetic);
+        EXPECT_LT(onEdge[0], LIGHT[0]);
+        EXPECT_EQ(above, DARK) << "three pixels off the edge, nothing blends";
+        EXPECT_EQ(below, LIGHT);
     }
-    Smoothed diagonal(40, 40, [](int x, int y) { return x < y ? DARK : LIGHT; });
-    const Pixel onEdge = diagonal(20, 20), above = diagonal(20, 23), below = diagonal(20, 17);
-    EXPECT_GT(onEdge[0], DARK[0]);
-    EXPECT_LT(onEdge[0], LIGHT[0]);
-    EXPECT_EQ(above, DARK) << "three pixels off the edge, nothing blends";
-    EXPECT_EQ(below, LIGHT);
 }
 
 TEST(EdgeSmootherTest, EveryBandSmoothsAlikeAndTheOrderOfChannelsDoesntMatter) {
@@ -113,27 +120,67 @@ TEST(EdgeSmootherTest, EveryBandSmoothsAlikeAndTheOrderOfChannelsDoesntMatter) {
         };
         constexpr int WIDTH = 50;
         constexpr int HEIGHT = 301;
-        Smoothed redFirst(WIDTH, HEIGHT, stripes);
-        Smoothed blueFirst(
-            WIDTH, HEIGHT,
-            [&](int x, int y) {
-                const Pixel pixel = stripes(x, y);
-                return Pixel{pixel[2], pixel[1], pixel[0], pixel[3]};
-            },
-            true);
-        int repeats = 0, changed = 0;
-        for (int y = 2; y + 12 < HEIGHT - 2; ++y) {
-            for (int x = 2; x + 12 < WIDTH - 2; ++x) {
-                const Pixel pixel = redFirst(x, y);
-                repeats += pixel == redFirst(x + 12, y) && pixel == redFirst(x, y + 12);
-                changed += pixel != stripes(x, y);
-                const Pixel swapped = blueFirst(x, y);
-                ASSERT_EQ(pixel, (Pixel{swapped[2], swapped[1], swapped[0], swapped[3]}))
-                    << x << ", " << y;
+        for (const auto arithmetic : EdgeSmoother::Available()) {
+            Smoothed redFirst(WIDTH, HEIGHT, stripes, false, arithmetic);
+            Smoothed blueFirst(
+                WIDTH, HEIGHT,
+                [&](int x, int y) {
+                    const Pixel pixel = stripes(x, y);
+                    return Pixel{pixel[2], pixel[1], pixel[0], pixel[3]};
+                },
+                true, arithmetic);
+            int repeats = 0, changed = 0;
+            for (int y = 2; y + 12 < HEIGHT - 2; ++y) {
+                for (int x = 2; x + 12 < WIDTH - 2; ++x) {
+                    const Pixel pixel = redFirst(x, y);
+                    repeats += pixel == redFirst(x + 12, y) && pixel == redFirst(x, y + 12);
+                    changed += pixel != stripes(x, y);
+                    const Pixel swapped = blueFirst(x, y);
+                    ASSERT_EQ(pixel, (Pixel{swapped[2], swapped[1], swapped[0], swapped[3]}))
+                        << x << ", " << y;
+                }
+            }
+            EXPECT_EQ(repeats, (HEIGHT - 16) * (WIDTH - 16)) << steep << ", " << int(arithmetic);
+            EXPECT_GT(changed, (HEIGHT - 16) * (WIDTH - 16) / 6) << steep;
+        }
+    }
+}
+
+TEST(EdgeSmootherTest, EveryArithmeticGivesTheSamePicture) {
+    // Widths that no vector divides, and colours that differ by a level or two here and by much
+    // more there, so that the pixels left as they are for want of movement lie beside ones that
+    // blend, at the sides too.
+    EXPECT_EQ(EdgeSmoother::Available().front(), EdgeSmoother::Arithmetic::Plain);
+#if defined(__x86_64__)
+    EXPECT_GE(EdgeSmoother::Available().size(), 2u) << "every such processor has SSE2";
+#endif
+    const Paint noisy = [](int x, int y) {
+        const unsigned hash =
+            (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
+        const auto faint = static_cast<uint8_t>(hash % 3);
+        const Pixel base = (x + 2 * y) % 23 < 9 ? DARK : LIGHT;
+        const bool speck = hash % 17 == 0;
+        return Pixel{static_cast<uint8_t>(base[0] + (speck ? 0 : faint)),
+                     static_cast<uint8_t>(speck ? 250 - base[1] : base[1] - faint), base[2],
+                     static_cast<uint8_t>(255 - (hash % 7 == 0))};
+    };
+    for (const int width : {53, 37, 19}) {
+        constexpr int HEIGHT = 75;
+        Smoothed plain(width, HEIGHT, noisy, false, EdgeSmoother::Arithmetic::Plain);
+        int changed = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < width; ++x) changed += plain(x, y) != noisy(x, y);
+        }
+        EXPECT_GT(changed, width * HEIGHT / 10) << width;
+        for (const auto arithmetic : EdgeSmoother::Available()) {
+            Smoothed wider(width, HEIGHT, noisy, false, arithmetic);
+            for (int y = 0; y < HEIGHT; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(wider(x, y), plain(x, y))
+                        << x << ", " << y << " of " << width << ", arithmetic " << int(arithmetic);
+                }
             }
         }
-        EXPECT_EQ(repeats, (HEIGHT - 16) * (WIDTH - 16)) << steep;
-        EXPECT_GT(changed, (HEIGHT - 16) * (WIDTH - 16) / 6) << steep;
     }
 }
 

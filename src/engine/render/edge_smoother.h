@@ -5,6 +5,9 @@
 #include <vector>
 
 namespace kerfu {
+namespace smoothing {
+struct RowCode;
+}
 
 /// Softens the stair-steps along the edges of a picture in memory, as the screen pass
 /// Screen/EdgeSmoothing.glsl does on a graphics device: each pixel is blended along the edge that
@@ -13,9 +16,16 @@ namespace kerfu {
 /// alike, but on a processor that skips most of them.
 class EdgeSmoother {
 public:
+    /// The processor's instructions that the arithmetic may use, each wider than the one before:
+    /// one pixel at a time, or 4, 8 or 16. All give the same picture.
+    enum class Arithmetic { Plain, Sse2, Avx2, Avx512 };
+    /// What this build holds and this processor runs, narrowest first.
+    static std::vector<Arithmetic> Available();
+
     /// For pictures of this size, of four bytes a pixel: red, green, blue and alpha, or blue,
-    /// green, red and alpha.
+    /// green, red and alpha. By default with the widest arithmetic available.
     EdgeSmoother(int width, int height, bool blueFirst);
+    EdgeSmoother(int width, int height, bool blueFirst, Arithmetic arithmetic);
     ~EdgeSmoother();
     EdgeSmoother(const EdgeSmoother&) = delete;
     EdgeSmoother& operator=(const EdgeSmoother&) = delete;
@@ -36,7 +46,7 @@ private:
     void Brightness(const uint8_t* row, int32_t* out) const;
 
     const int redIndex;
-    const int blueIndex;
+    const smoothing::RowCode& rowCode;
     std::vector<uint8_t> picture;
     /// Copies of the rows on either side of where two bands meet, which one band reads while the
     /// other writes them.
