@@ -30,6 +30,7 @@
 #include <sys/resource.h>
 
 #include "engine/render/edge_smoother.h"
+#include "engine/render/gl/pictures_in_memory.h"
 
 namespace {
 
@@ -131,6 +132,12 @@ int Run(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // The game's window on X11: eight bits a channel, alpha, and a depth buffer.
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_Window* window = SDL_CreateWindow("smoothing cost", 0, 0, width, height, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetSwapInterval(0);
@@ -191,9 +198,26 @@ int Run(int argc, char** argv) {
         glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     };
+    // Where the picture was drawn on the screen itself: read back from there, and written back a
+    // strip at a time, as there is no picture of the screen's size to write it into.
+    const kerfu::gl::StripWriter strips(width, height);
+    const auto putOnScreen = [&] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[1]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    };
+    const auto readBackScreen = [&] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, smoother.Picture().data());
+    };
+    const auto writeStrips = [&] { strips.PutUpright(smoother.Picture(), 0); };
+    const auto onScreen = [&] { readBackScreen(), smoother.SmoothAndTurnOver(), writeStrips(); };
     struct Way {
         const char* name;
         std::function<void()> run;
+        /// Not timed: what the way starts from, where the picture has to be on the screen.
+        std::function<void()> prepare = [] {};
     };
     const std::vector<Way> ways = {
         {"the screen pass", pass},
@@ -203,12 +227,16 @@ int Run(int argc, char** argv) {
         {"in memory: smoothing", [&] { smoother.SmoothAndTurnOver(); }},
         {"in memory: writing back", upload},
         {"in memory: the copy to the screen", copyTurnedOver},
+        {"on the screen: all of it", onScreen, putOnScreen},
+        {"on the screen: reading back", readBackScreen, putOnScreen},
+        {"on the screen: writing back in strips", writeStrips},
     };
     std::vector<double> processor(ways.size()), wall(ways.size());
     // The first rounds compile what the driver defers to the first draw, and are not counted.
     for (int frame = -3; frame < frames; ++frame) {
         restore();
         for (size_t i = 0; i < ways.size(); ++i) {
+            ways[i].prepare();
             glFinish();
             const double startProcessor = ProcessorSeconds();
             const auto start = std::chrono::steady_clock::now();
@@ -225,6 +253,28 @@ int Run(int argc, char** argv) {
         std::printf("%8.2f ms processor %8.2f ms wall  %s\n", processor[i] * 1000 / frames,
                     wall[i] * 1000 / frames, ways[i].name);
     }
+
+    // Both ways in memory must leave the same screen, to the bit.
+    std::vector<uint8_t> throughPicture(picture.size()), throughScreen(picture.size());
+    restore();
+    readBack(), smoother.SmoothAndTurnOver(), upload(), copyTurnedOver();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, throughPicture.data());
+    restore();
+    putOnScreen(), onScreen();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, throughScreen.data());
+    long apart = 0;
+    for (size_t i = 0; i < picture.size(); i += 4) {
+        apart += !std::equal(&throughPicture[i], &throughPicture[i + 3], &throughScreen[i]);
+    }
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    std::printf(
+        "the screen has %d bits of alpha and %s read back blue first; smoothed through it, "
+        "%ld pixels differ from smoothed through a picture\n",
+        alphaBits, kerfu::gl::ScreenReadsBlueFirst() ? "is" : "is not", apart);
 
     restore();
     std::vector<uint8_t> byPass(picture.size()), inMemory(picture.size());

@@ -95,8 +95,24 @@ void CreateWindowAndContext(const std::string& title, int width, int height, Uin
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     LoadGlLibrary();
+    // With alpha in the screen's pixels, a driver that draws on the processor reads the screen
+    // back as a plain copy of memory, as it does a picture, so that edges can be smoothed where
+    // the scene was drawn (see EdgeSmoothing). X11 shows a window of 24 bits as it is, whatever
+    // alpha its pixels hold; but a window whose visual has alpha, as any on Wayland, would let a
+    // compositing desktop show through it, so there none is asked for.
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = driverName ? driverName : "";
+    const bool alpha = driver == "x11" || driver == "offscreen";
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha ? 8 : 0);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_OPENGL | flags);
+    if (window && alpha && driver == "x11" &&
+        SDL_ISPIXELFORMAT_ALPHA(SDL_GetWindowPixelFormat(window))) {
+        SDL_DestroyWindow(window);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_OPENGL | flags);
+    }
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.0 is not available");
     KeepLibrariesLoaded();

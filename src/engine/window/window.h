@@ -9,7 +9,7 @@ namespace kerfu {
 class Texture;
 
 /// The one window and its OpenGL ES 3 context. The default framebuffer has a depth buffer and no
-/// multisampling.
+/// multisampling, and alpha where that can't show on the desktop.
 class Window {
 public:
     /// Throws `std::runtime_error`, with one line for the player, when there is no display or no

@@ -24,17 +24,19 @@ bool OffersSamples(int samples) {
 
 EdgeSmoothing::EdgeSmoothing(int width, int height) : width(width), height(height) {
     const bool inMemory = RasterisesInSoftwareBlueFirst();
-    Bind();
-    glBindTexture(GL_TEXTURE_2D, color);
-    MakePicture(width, height, inMemory);
-    if (inMemory) {
-        this->inMemory = std::make_unique<EdgeSmoother>(width, height, true);
-    } else {
-        program = std::make_unique<ShaderProgram>("Screen/EdgeSmoothing", 0);
+    if (inMemory) this->inMemory = std::make_unique<EdgeSmoother>(width, height, true);
+    if (inMemory && ScreenReadsBlueFirst()) {
+        strips.emplace(width, height);
+        return;
     }
+    picture.emplace();
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, picture->color);
+    MakePicture(width, height, inMemory);
+    if (!inMemory) program = std::make_unique<ShaderProgram>("Screen/EdgeSmoothing", 0);
     SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    AttachRenderbuffer(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height, 1);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->color, 0);
+    AttachRenderbuffer(picture->depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height, 1);
     ClearWhole();
 }
 
@@ -61,7 +63,7 @@ void EdgeSmoothing::DrawSmoothed(GLuint destination) const {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0 + SCREEN_PASS_UNIT);
-    glBindTexture(GL_TEXTURE_2D, color);
+    glBindTexture(GL_TEXTURE_2D, picture->color);
     program->Use();
     glUniform1i(program->Location("uPicture"), SCREEN_PASS_UNIT);
     glUniform2f(program->Location("uTexel"), 1.0f / static_cast<float>(width),
@@ -72,10 +74,16 @@ void EdgeSmoothing::DrawSmoothed(GLuint destination) const {
 
 void EdgeSmoothing::CopySmoothed(GLuint destination) {
     // Reading waits for the picture to be finished. The smoothed picture goes back into the one
-    // it came from, turned over, and the copy to the screen turns it upright again.
-    ReadBlueFirst(framebuffer, width, height, inMemory->Picture());
+    // it came from, turned over, and the copy to the screen turns it upright again; drawn on the
+    // screen, it goes back there a strip at a time.
+    ReadBlueFirst(picture ? picture->framebuffer : 0, width, height, inMemory->Picture());
     inMemory->SmoothAndTurnOver();
-    PutUpright(framebuffer, color, width, height, inMemory->Picture(), destination);
+    if (strips) {
+        strips->PutUpright(inMemory->Picture(), destination);
+    } else {
+        PutUpright(picture->framebuffer, picture->color, width, height, inMemory->Picture(),
+                   destination);
+    }
 }
 
 }  // namespace kerfu::gl

@@ -45,6 +45,17 @@ void ReadBlueFirst(GLuint framebuffer, int width, int height, std::span<uint8_t>
     glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, out.data());
 }
 
+bool ScreenReadsBlueFirst() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0;
+    GLint format = 0;
+    GLint type = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    return depthBits >= 24 && format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
+}
+
 void PutUpright(GLuint framebuffer, GLuint texture, int width, int height,
                 std::span<const uint8_t> turnedOver, GLuint destination) {
     // The materials' first unit, which the next pass binds afresh; the shadow map keeps its own.
@@ -55,6 +66,32 @@ void PutUpright(GLuint framebuffer, GLuint texture, int width, int height,
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+StripWriter::StripWriter(int width, int height) : width(width), height(height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindTexture(GL_TEXTURE_2D, strip);
+    MakePicture(width, std::min(height, ROWS), true);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, strip, 0);
+}
+
+void StripWriter::PutUpright(std::span<const uint8_t> turnedOver, GLuint destination) const {
+    glActiveTexture(GL_TEXTURE0 + Painter::SHADOW_UNIT + 1);
+    glBindTexture(GL_TEXTURE_2D, strip);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    const size_t rowBytes = 4 * static_cast<size_t>(width);
+    // The strip's first row is the topmost of its rows on the destination. Each copy is done
+    // before the next write, as the device copies a texture on the processor at once.
+    for (int top = 0; top < height; top += ROWS) {
+        const int rows = std::min(ROWS, height - top);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                        turnedOver.data() + top * rowBytes);
+        glBlitFramebuffer(0, 0, width, rows, 0, height - top, width, height - top - rows,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 }  // namespace kerfu::gl

@@ -22,10 +22,38 @@ void MakePicture(int width, int height, bool blueFirst);
 /// up; waits for it to be finished.
 void ReadBlueFirst(GLuint framebuffer, int width, int height, std::span<uint8_t> out);
 
+/// Whether the screen (framebuffer 0) can stand in for a picture of its own: read back blue first
+/// as a plain copy of memory, as a picture is, and with a depth buffer of at least 24 bits.
+bool ScreenReadsBlueFirst();
+
 /// Writes a picture, blue first with its rows from the top down, into the texture that is the
 /// colour of `framebuffer`, and copies that upright over all of `destination` (0 is the screen),
 /// of the same size.
 void PutUpright(GLuint framebuffer, GLuint texture, int width, int height,
                 std::span<const uint8_t> turnedOver, GLuint destination);
+
+/// A picture in memory written onto a framebuffer a strip of rows at a time, through a texture of
+/// only those rows, for a picture that was drawn on the framebuffer itself and so has no texture
+/// of its whole size to go back into. Each strip's copy is a plain copy of memory, as
+/// `PutUpright`'s is.
+class StripWriter {
+public:
+    /// For pictures of this size.
+    StripWriter(int width, int height);
+
+    /// Writes a picture, blue first with its rows from the top down, upright over all of
+    /// `destination` (0 is the screen), of the same size.
+    void PutUpright(std::span<const uint8_t> turnedOver, GLuint destination) const;
+
+    /// Rows a strip.
+    static constexpr int ROWS = 64;
+
+    const int width;
+    const int height;
+
+private:
+    FramebufferObject framebuffer;
+    TextureObject strip;
+};
 
 }  // namespace kerfu::gl

@@ -34,11 +34,7 @@ ScaledDrawing::ScaledDrawing(int width, int height, float scale)
     ClearWhole();
     if (!inMemory) return;
     this->inMemory = std::make_unique<PictureEnlarger>(smallWidth, smallHeight, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, large);
-    glBindTexture(GL_TEXTURE_2D, largeColor);
-    MakePicture(width, height, true);
-    SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, largeColor, 0);
+    strips.emplace(width, height);
 }
 
 ScaledDrawing::~ScaledDrawing() = default;
@@ -53,7 +49,7 @@ void ScaledDrawing::EnlargeInto(GLuint destination) {
     if (inMemory) {
         ReadBlueFirst(small, smallWidth, smallHeight, inMemory->Small());
         inMemory->EnlargeAndTurnOver();
-        PutUpright(large, largeColor, width, height, inMemory->Large(), destination);
+        strips->PutUpright(inMemory->Large(), destination);
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, small);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/math/vector.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/pictures_in_memory.h"
 
 namespace kerfu {
 class PictureEnlarger;
@@ -44,10 +46,9 @@ private:
     TextureObject smallColor;
     Renderbuffer smallDepth;
     /// On a device that rasterises on the processor, the picture enlarged in memory and the
-    /// picture of the screen's size that it goes to the screen through.
+    /// strips that it goes to the screen through.
     std::unique_ptr<PictureEnlarger> inMemory;
-    FramebufferObject large;
-    TextureObject largeColor;
+    std::optional<StripWriter> strips;
 };
 
 }  // namespace kerfu::gl
