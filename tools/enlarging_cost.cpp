@@ -90,7 +90,9 @@ int Run(int argc, char** argv) {
     std::vector<double> processor(ways.size()), wall(ways.size());
     // The first turns bring the pictures into the caches, and are not counted.
     for (int turn = -3; turn < turns; ++turn) {
-        for (size_t i = 0; i < ways.size(); ++i) {
+        // Each way first in its turn, as the helpers wake from their sleep for the first.
+        for (size_t k = 0; k < ways.size(); ++k) {
+            const size_t i = (k + static_cast<size_t>(turn + 3)) % ways.size();
             std::copy(small.begin(), small.end(), ways[i].small.begin());
             const double startProcessor = ProcessorSeconds();
             const auto start = std::chrono::steady_clock::now();

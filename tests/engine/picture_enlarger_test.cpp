@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -117,13 +118,14 @@ TEST(PictureEnlarger, EveryArithmeticGivesTheSamePicture) {
         }
     };
     // The screen from half its size, whose weights are quarters, and from sizes whose weights
-    // differ column by column; and widths and heights that no vector or band divides.
+    // differ column by column; widths and heights that no vector or band divides; and one that
+    // shrinks, whose taps lie too far apart to be picked from one vector.
     struct Size {
         int fromWidth, fromHeight, toWidth, toHeight;
     };
     for (const Size& size :
          {Size{640, 360, 1280, 720}, Size{853, 480, 1280, 720}, Size{960, 540, 1280, 720},
-          Size{37, 23, 74, 46}, Size{29, 70, 61, 141}, Size{13, 9, 13, 9}}) {
+          Size{37, 23, 74, 46}, Size{29, 70, 61, 141}, Size{13, 9, 13, 9}, Size{61, 40, 19, 12}}) {
         std::vector<uint8_t> plain;
         for (const VectorArithmetic arithmetic : PictureEnlarger::Available()) {
             PictureEnlarger enlarger(size.fromWidth, size.fromHeight, size.toWidth, size.toHeight,
@@ -146,11 +148,13 @@ TEST(PictureEnlarger, EveryArithmeticGivesTheSamePicture) {
                 EXPECT_GT(std::ranges::count(plain, 255), some) << size.toWidth;
                 continue;
             }
-            const auto differ = std::ranges::mismatch(large, plain).in1 - large.begin();
-            ASSERT_EQ(differ, std::ssize(large))
-                << "the first byte that differs, of " << size.fromWidth << "x" << size.fromHeight
-                << " to " << size.toWidth << "x" << size.toHeight << ", arithmetic "
-                << static_cast<int>(arithmetic);
+            ASSERT_EQ(large.size(), plain.size());
+            if (std::memcmp(large.data(), plain.data(), plain.size()) != 0) {
+                const auto differ = std::ranges::mismatch(large, plain).in1 - large.begin();
+                FAIL() << "byte " << differ << " differs, of " << size.fromWidth << "x"
+                       << size.fromHeight << " to " << size.toWidth << "x" << size.toHeight
+                       << ", arithmetic " << static_cast<int>(arithmetic);
+            }
         }
     }
 }

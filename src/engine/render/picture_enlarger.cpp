@@ -17,6 +17,7 @@ constexpr int LEAST_BAND = 32;
 constexpr int MOST_BANDS = 8;
 /// A quarter, in the parts of one that the weights come in.
 constexpr int QUARTER = PictureEnlarger::WHOLE / 4;
+constexpr size_t CACHE_LINE = 64;
 
 const RowCode* CodeFor(VectorArithmetic arithmetic) {
     switch (arithmetic) {
@@ -87,8 +88,10 @@ PictureEnlarger::PictureEnlarger(int fromWidth, int fromHeight, int toWidth, int
       toHeight(toHeight),
       rowCode(Usable(arithmetic)),
       small(static_cast<size_t>(fromWidth) * fromHeight * 4),
-      large(static_cast<size_t>(toWidth) * toHeight * 4),
+      largeRoom(static_cast<size_t>(toWidth) * toHeight * 4 + CACHE_LINE),
       rows(Taps(fromHeight, toHeight)) {
+    const auto misaligned = reinterpret_cast<uintptr_t>(largeRoom.data()) % CACHE_LINE;
+    large = largeRoom.data() + (CACHE_LINE - misaligned) % CACHE_LINE;
     const std::vector<Tap> columns = Taps(fromWidth, toWidth);
     const auto inQuarters = [](const Tap& tap) { return tap.weight % QUARTER == 0; };
     quarters = std::ranges::all_of(columns, inQuarters) && std::ranges::all_of(rows, inQuarters);
@@ -140,7 +143,7 @@ void PictureEnlarger::Enlarge(Band& band) {
         const Tap& tap = rows[y];
         const int16_t* lower = fetch(tap.first, tap.second);
         const int16_t* upper = fetch(tap.second, tap.first);
-        down(lower, upper, tap.weight, large.data() + (toHeight - 1 - y) * toBytes,
+        down(lower, upper, tap.weight, large + (toHeight - 1 - y) * toBytes,
              static_cast<int>(toBytes));
     }
 }

@@ -31,7 +31,9 @@ public:
     /// The small picture, its rows from the bottom up.
     std::span<uint8_t> Small() { return small; }
     /// The enlarged picture, its rows from the top down, as a device's screen holds them.
-    std::span<const uint8_t> Large() const { return large; }
+    std::span<const uint8_t> Large() const {
+        return {large, static_cast<size_t>(toWidth) * toHeight * 4};
+    }
     /// Enlarges the small picture into the large; the rows are shared out between this thread and
     /// the idle workers.
     void EnlargeAndTurnOver();
@@ -60,7 +62,10 @@ private:
 
     const enlarging::RowCode& rowCode;
     std::vector<uint8_t> small;
-    std::vector<uint8_t> large;
+    /// Room for the large picture, which starts on a whole line of the cache within it, so that
+    /// its rows can be stored past the caches a whole vector at a time.
+    std::vector<uint8_t> largeRoom;
+    uint8_t* large = nullptr;
     /// Whether every weight along both sides is a quarter, as at twice the size: then the sums
     /// are in quarters, which keeps the blend of two rows within 16 bits.
     bool quarters = false;

@@ -35,10 +35,16 @@ struct Avx2Lanes {
         _mm256_storeu_si256(reinterpret_cast<Wide*>(at) + 1,
                             _mm256_permute2x128_si256(low, high, 0x31));
     }
+    template <bool PAST_CACHES>
     static void StoreBytes(uint8_t* at, Wide first, Wide second) {
-        _mm256_storeu_si256(reinterpret_cast<Wide*>(at),
-                            _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xd8));
+        const Wide bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xd8);
+        if constexpr (PAST_CACHES) {
+            _mm256_stream_si256(reinterpret_cast<Wide*>(at), bytes);
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<Wide*>(at), bytes);
+        }
     }
+    static void Fence() { _mm_sfence(); }
     /// As with SSE2, half by half: unpacking and packing within the halves keeps the order.
     static Wide Blend(const int16_t* lower, const int16_t* upper, int up) {
         const Wide a = Load(lower);
@@ -50,16 +56,27 @@ struct Avx2Lanes {
         return _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(low, rounding), 14),
                                   _mm256_srai_epi32(_mm256_add_epi32(high, rounding), 14));
     }
-    /// Four pixels' two taps gathered, their channels interleaved in 16 bits, multiplied by their
-    /// weights and summed in pairs.
+    /// Four pixels' taps picked from the eight pixels of the small row from the first's nearer
+    /// one on (which reach them all when the picture grows), their channels interleaved in 16
+    /// bits, multiplied by their weights and summed in pairs.
     static void Taps(const uint8_t* row, const Columns& columns, int x, int16_t* out) {
-        const auto* pixels = reinterpret_cast<const int*>(row);
-        const auto indices = [](const int32_t* at) {
+        const int from = columns.first[x];
+        if (from + 8 > columns.fromWidth || columns.second[x + 3] - from >= 8) {
+            AcrossByTaps(row, columns, x, x + TAPS, out);
+            return;
+        }
+        const auto four = [](const int32_t* at) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         };
-        const __m128i first = _mm_i32gather_epi32(pixels, indices(columns.first + x), 4);
-        const __m128i second = _mm_i32gather_epi32(pixels, indices(columns.second + x), 4);
-        const Wide weights = _mm256_castsi128_si256(indices(columns.weights + x));
+        const __m128i start = _mm_set1_epi32(from);
+        const Wide picked = _mm256_permutevar8x32_epi32(
+            _mm256_loadu_si256(
+                reinterpret_cast<const Wide*>(row + 4 * static_cast<intptr_t>(from))),
+            _mm256_set_m128i(_mm_sub_epi32(four(columns.second + x), start),
+                             _mm_sub_epi32(four(columns.first + x), start)));
+        const __m128i first = _mm256_castsi256_si128(picked);
+        const __m128i second = _mm256_extracti128_si256(picked, 1);
+        const Wide weights = _mm256_castsi128_si256(four(columns.weights + x));
         const Wide firstTwo = _mm256_madd_epi16(
             _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(first, second)),
             _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1)));

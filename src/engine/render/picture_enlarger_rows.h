@@ -66,7 +66,10 @@ inline void AcrossByTaps(const uint8_t* row, const Columns& columns, int x, int 
 /// `Lanes` holds the instructions of a width: `PIXELS` pixels' channels in 16 bits to a vector
 /// (none for plain code), and `TAPS` pixels filtered across by their taps at a time.
 template <class Lanes>
-void Across(const uint8_t* row, const Columns& columns, int16_t* out) {
+void Across(const uint8_t* row, const Columns& taps, int16_t* out) {
+    // A copy of its own, which no store of a vector may alias, so that its pointers stay in
+    // registers.
+    const Columns columns = taps;
     int x = 0;
     if constexpr (Lanes::PIXELS > 0) {
         if (columns.twice) {
@@ -93,15 +96,35 @@ void Across(const uint8_t* row, const Columns& columns, int16_t* out) {
     AcrossByTaps(row, columns, x, columns.count, out);
 }
 
+/// The blended bytes of a row, two vectors at a time from the start; returns how many.
+template <class Lanes, bool PAST_CACHES, class Blend>
+int StoreBlended(uint8_t* out, int bytes, const Blend& blend) {
+    constexpr int LANES = 4 * Lanes::PIXELS;
+    int i = 0;
+    for (; i + 2 * LANES <= bytes; i += 2 * LANES) {
+        Lanes::template StoreBytes<PAST_CACHES>(out + i, blend(i), blend(i + LANES));
+    }
+    return i;
+}
+
+/// Where a row starts on a whole vector, its bytes go past the caches: the copy to the device
+/// reads them once, and a store into the cache would first wait for the line that it overwrites.
+template <class Lanes, class Blend>
+int Blended(uint8_t* out, int bytes, const Blend& blend) {
+    if (reinterpret_cast<uintptr_t>(out) % (8 * Lanes::PIXELS) != 0) {
+        return StoreBlended<Lanes, false>(out, bytes, blend);
+    }
+    const int done = StoreBlended<Lanes, true>(out, bytes, blend);
+    Lanes::Fence();
+    return done;
+}
+
 template <class Lanes>
 void Down(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int bytes) {
     int i = 0;
     if constexpr (Lanes::PIXELS > 0) {
-        constexpr int LANES = 4 * Lanes::PIXELS;
-        for (; i + 2 * LANES <= bytes; i += 2 * LANES) {
-            Lanes::StoreBytes(out + i, Lanes::Blend(lower + i, upper + i, up),
-                              Lanes::Blend(lower + i + LANES, upper + i + LANES, up));
-        }
+        i = Blended<Lanes>(out, bytes,
+                           [&](int at) { return Lanes::Blend(lower + at, upper + at, up); });
     }
     const int down = WHOLE - up;
     for (; i < bytes; ++i) {
@@ -116,19 +139,15 @@ void DownQuarters(const int16_t* lower, const int16_t* upper, int up, uint8_t* o
     const int down = 4 - up;
     int i = 0;
     if constexpr (Lanes::PIXELS > 0) {
-        constexpr int LANES = 4 * Lanes::PIXELS;
         const auto downs = Lanes::Set(down);
         const auto ups = Lanes::Set(up);
         const auto half = Lanes::Set(8);
-        const auto blend = [&](int at) {
+        i = Blended<Lanes>(out, bytes, [&](int at) {
             return Lanes::Sixteenths(
                 Lanes::Plus(Lanes::Plus(Lanes::Times(Lanes::Load(lower + at), downs),
                                         Lanes::Times(Lanes::Load(upper + at), ups)),
                             half));
-        };
-        for (; i + 2 * LANES <= bytes; i += 2 * LANES) {
-            Lanes::StoreBytes(out + i, blend(i), blend(i + LANES));
-        }
+        });
     }
     for (; i < bytes; ++i)
         out[i] = static_cast<uint8_t>((lower[i] * down + upper[i] * up + 8) >> 4);

@@ -32,9 +32,17 @@ struct Sse2Lanes {
         _mm_storeu_si128(reinterpret_cast<Wide*>(at), _mm_unpacklo_epi64(a, b));
         _mm_storeu_si128(reinterpret_cast<Wide*>(at) + 1, _mm_unpackhi_epi64(a, b));
     }
+    template <bool PAST_CACHES>
     static void StoreBytes(uint8_t* at, Wide first, Wide second) {
-        _mm_storeu_si128(reinterpret_cast<Wide*>(at), _mm_packus_epi16(first, second));
+        const Wide bytes = _mm_packus_epi16(first, second);
+        if constexpr (PAST_CACHES) {
+            _mm_stream_si128(reinterpret_cast<Wide*>(at), bytes);
+        } else {
+            _mm_storeu_si128(reinterpret_cast<Wide*>(at), bytes);
+        }
     }
+    /// Stores past the caches are seen by other threads only after this.
+    static void Fence() { _mm_sfence(); }
     /// Each channel's two sums by their weights, added in 32 bits and rounded back to 16.
     static Wide Blend(const int16_t* lower, const int16_t* upper, int up) {
         const Wide a = Load(lower);
