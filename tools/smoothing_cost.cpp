@@ -27,40 +27,15 @@
 #include <GLES2/gl2ext.h>
 // clang-format on
 #include <SDL2/SDL.h>
-#include <sys/resource.h>
 
 #include "engine/render/edge_smoother.h"
+#include "timing_pictures.h"
 
 namespace {
 
-std::string ReadAll(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error(std::string("cannot read ") + path);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-/// A binary PPM as blue, green, red and alpha rows from the bottom up, as the device keeps them.
-std::vector<uint8_t> ReadPpm(const char* path, int& width, int& height) {
-    const std::string file = ReadAll(path);
-    int most = 0, used = 0;
-    if (std::sscanf(file.c_str(), "P6 %d %d %d%n", &width, &height, &most, &used) != 3 ||
-        most != 255 || width <= 0 || height <= 0 ||
-        used + 1 + 3L * width * height > static_cast<long>(file.size())) {
-        throw std::runtime_error(std::string("not a whole binary PPM of 8 bits: ") + path);
-    }
-    const auto* rgb = reinterpret_cast<const uint8_t*>(file.data()) + used + 1;
-    std::vector<uint8_t> pixels(4L * width * height);
-    for (long y = 0; y < height; ++y) {
-        for (long x = 0; x < width; ++x) {
-            const uint8_t* from = rgb + 3 * ((height - 1 - y) * width + x);
-            uint8_t* to = &pixels[4 * (y * width + x)];
-            to[0] = from[2], to[1] = from[1], to[2] = from[0], to[3] = 255;
-        }
-    }
-    return pixels;
-}
+using timing::ProcessorSeconds;
+using timing::ReadAll;
+using timing::ReadPpm;
 
 /// Rows from the bottom up, blue first when `blueFirst`.
 void WritePpm(const char* path, const uint8_t* pixels, int width, int height, bool blueFirst) {
@@ -94,13 +69,6 @@ GLuint Compile(const std::string& common, const std::string& pass) {
     }
     glLinkProgram(program);
     return program;
-}
-
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 kerfu::EdgeSmoother::Arithmetic ChosenArithmetic() {
@@ -261,10 +229,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "smoothing cost: %s\n", error.what());
-        return 1;
-    }
+    return timing::Reporting("smoothing cost", Run, argc, argv);
 }

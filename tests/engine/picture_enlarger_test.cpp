@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,65 @@ TEST(PictureEnlarger, CornersKeepTheirColoursAndTwiceTheSizeTakesQuarters) {
     EXPECT_EQ(pixel(2, 0), (std::array<int, 4>{150, 0, 0, 0}));
     // 200 * 9/16, 100 * 1/16, 40 * 3/16 and 255 * 3/16, rounded.
     EXPECT_EQ(pixel(2, 1), (std::array<int, 4>{113, 6, 8, 48}));
+}
+
+TEST(PictureEnlarger, EveryArithmeticGivesTheSamePicture) {
+    EXPECT_EQ(PictureEnlarger::Available().front(), VectorArithmetic::Plain);
+#if defined(__x86_64__)
+    EXPECT_GE(PictureEnlarger::Available().size(), 2u) << "every such processor has SSE2";
+#endif
+    // Patches of noise over the whole range, of slopes, and of black and white with specks, so
+    // that the sums reach both ends; each channel its own.
+    const auto paint = [](int x, int y, int channel) {
+        const unsigned hash = (static_cast<unsigned>(x) * 73856093u) ^
+                              (static_cast<unsigned>(y) * 19349663u) ^
+                              (static_cast<unsigned>(channel) * 83492791u);
+        switch ((x / 7 + y / 5) % 3) {
+            case 0: return static_cast<uint8_t>(hash >> 7);
+            case 1: return static_cast<uint8_t>(x * 3 + y * 5 + channel * 40);
+            default: return static_cast<uint8_t>(hash % 29 == 0 ? 128 : channel % 2 ? 255 : 0);
+        }
+    };
+    // The screen from half its size, whose weights are quarters, and from sizes whose weights
+    // differ column by column; widths and heights that no vector or band divides; and one that
+    // shrinks, whose taps lie too far apart to be picked from one vector.
+    struct Size {
+        int fromWidth, fromHeight, toWidth, toHeight;
+    };
+    for (const Size& size :
+         {Size{640, 360, 1280, 720}, Size{853, 480, 1280, 720}, Size{960, 540, 1280, 720},
+          Size{37, 23, 74, 46}, Size{29, 70, 61, 141}, Size{13, 9, 13, 9}, Size{61, 40, 19, 12}}) {
+        std::vector<uint8_t> plain;
+        for (const VectorArithmetic arithmetic : PictureEnlarger::Available()) {
+            PictureEnlarger enlarger(size.fromWidth, size.fromHeight, size.toWidth, size.toHeight,
+                                     arithmetic);
+            auto small = enlarger.Small();
+            for (int y = 0; y < size.fromHeight; ++y) {
+                for (int x = 0; x < size.fromWidth; ++x) {
+                    for (int channel = 0; channel < 4; ++channel) {
+                        small[(static_cast<size_t>(y) * size.fromWidth + x) * 4 + channel] =
+                            paint(x, y, channel);
+                    }
+                }
+            }
+            enlarger.EnlargeAndTurnOver();
+            const auto large = enlarger.Large();
+            if (arithmetic == VectorArithmetic::Plain) {
+                plain.assign(large.begin(), large.end());
+                const auto some = static_cast<long>(plain.size() / 50);
+                EXPECT_GT(std::ranges::count(plain, 0), some) << size.toWidth;
+                EXPECT_GT(std::ranges::count(plain, 255), some) << size.toWidth;
+                continue;
+            }
+            ASSERT_EQ(large.size(), plain.size());
+            if (std::memcmp(large.data(), plain.data(), plain.size()) != 0) {
+                const auto differ = std::ranges::mismatch(large, plain).in1 - large.begin();
+                FAIL() << "byte " << differ << " differs, of " << size.fromWidth << "x"
+                       << size.fromHeight << " to " << size.toWidth << "x" << size.toHeight
+                       << ", arithmetic " << static_cast<int>(arithmetic);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -28,22 +28,6 @@ const RowCode* CodeFor(EdgeSmoother::Arithmetic arithmetic) {
     return nullptr;
 }
 
-bool ProcessorRuns(EdgeSmoother::Arithmetic arithmetic) {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_cpu_init();
-    switch (arithmetic) {
-        case EdgeSmoother::Arithmetic::Plain: return true;
-        case EdgeSmoother::Arithmetic::Sse2: return __builtin_cpu_supports("sse2");
-        case EdgeSmoother::Arithmetic::Avx2: return __builtin_cpu_supports("avx2");
-        case EdgeSmoother::Arithmetic::Avx512:
-            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    }
-    return false;
-#else
-    return arithmetic == EdgeSmoother::Arithmetic::Plain;
-#endif
-}
-
 const RowCode& Usable(EdgeSmoother::Arithmetic arithmetic) {
     const RowCode* code = CodeFor(arithmetic);
     if (!code || !ProcessorRuns(arithmetic)) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/vector_arithmetic.h"
+
 namespace kerfu {
 namespace smoothing {
 struct RowCode;
@@ -16,9 +18,9 @@ struct RowCode;
 /// alike, but on a processor that skips most of them.
 class EdgeSmoother {
 public:
-    /// The processor's instructions that the arithmetic may use, each wider than the one before:
-    /// one pixel at a time, or 4, 8 or 16. All give the same picture.
-    enum class Arithmetic { Plain, Sse2, Avx2, Avx512 };
+    /// The processor's instructions that the arithmetic may use: one pixel at a time, or 4, 8 or
+    /// 16. All give the same picture.
+    using Arithmetic = VectorArithmetic;
     /// What this build holds and this processor runs, narrowest first.
     static std::vector<Arithmetic> Available();
 

@@ -4,14 +4,26 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/vector_arithmetic.h"
+
 namespace kerfu {
+namespace enlarging {
+struct RowCode;
+}
 
 /// Brings a small picture in memory up to a larger size, filtered as a device's sampler filters
 /// between the four nearest pixels, and turns it over on the way. Each channel of a pixel's four
 /// bytes is enlarged alike, in whatever order they come.
 class PictureEnlarger {
 public:
+    /// What this build holds and this processor runs, narrowest first: one channel at a time, or
+    /// 2 or 4 pixels. All give the same picture.
+    static std::vector<VectorArithmetic> Available();
+
+    /// By default with the widest arithmetic available.
     PictureEnlarger(int fromWidth, int fromHeight, int toWidth, int toHeight);
+    PictureEnlarger(int fromWidth, int fromHeight, int toWidth, int toHeight,
+                    VectorArithmetic arithmetic);
     ~PictureEnlarger();
     PictureEnlarger(const PictureEnlarger&) = delete;
     PictureEnlarger& operator=(const PictureEnlarger&) = delete;
@@ -19,7 +31,9 @@ public:
     /// The small picture, its rows from the bottom up.
     std::span<uint8_t> Small() { return small; }
     /// The enlarged picture, its rows from the top down, as a device's screen holds them.
-    std::span<const uint8_t> Large() const { return large; }
+    std::span<const uint8_t> Large() const {
+        return {large, static_cast<size_t>(toWidth) * toHeight * 4};
+    }
     /// Enlarges the small picture into the large; the rows are shared out between this thread and
     /// the idle workers.
     void EnlargeAndTurnOver();
@@ -45,11 +59,20 @@ public:
 private:
     struct Band;
     void Enlarge(Band& band);
-    void Across(const uint8_t* row, int16_t* out) const;
 
+    const enlarging::RowCode& rowCode;
     std::vector<uint8_t> small;
-    std::vector<uint8_t> large;
-    std::vector<Tap> columns;
+    /// Room for the large picture, which starts on a whole line of the cache within it, so that
+    /// its rows can be stored past the caches a whole vector at a time.
+    std::vector<uint8_t> largeRoom;
+    uint8_t* large = nullptr;
+    /// Whether every weight along both sides is a quarter, as at twice the size: then the sums
+    /// are in quarters, which keeps the blend of two rows within 16 bits.
+    bool quarters = false;
+    /// The taps along a row, as `enlarging::Columns` reads them, in 128ths or quarters.
+    std::vector<int32_t> columnFirst;
+    std::vector<int32_t> columnSecond;
+    std::vector<int32_t> columnWeights;
     std::vector<Tap> rows;
     std::vector<Band> bands;
 };
