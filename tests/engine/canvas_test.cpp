@@ -146,6 +146,24 @@ TEST_F(CanvasTest, ButtonsWithTheirTextsAndIconsShareOneBatch) {
     EXPECT_EQ(indices(), all / 5 * 4) << "a button squashed flat is left out";
 }
 
+TEST_F(CanvasTest, SoftGraphicsGoAheadOnlyWhereNothingSharpIsDrawnBefore) {
+    // A bar across the top, then soft glows: along the bottom, over the bar, and along the bottom
+    // again; then a sharp picture over the first glow.
+    Add(R"({"UIRect": {"anchor": "FillTop", "size": [0, 100]}, "Image": {}})");
+    Add(R"({"UIRect": {"anchor": "FillBottom", "size": [0, 200]}, "Image": {"soft": true}})");
+    Add(R"({"UIRect": {"anchor": "Top", "size": 50}, "Image": {"soft": true}})");
+    Add(R"({"UIRect": {"anchor": "FillBottom", "size": [0, 50]}, "Image": {"soft": true}})");
+    Add(R"({"UIRect": {"anchor": "Bottom", "size": 40}, "Image": {}})");
+    const DrawList& list = *canvas->Get<Canvas>()->SubmitOverlay()->list;
+    std::vector<std::pair<bool, uint32_t>> batches;
+    for (const DrawBatch& batch : list.batches) batches.emplace_back(batch.soft, batch.indexCount);
+    // The glows over nothing sharp may go ahead of the rest, among themselves in their order.
+    EXPECT_EQ(batches, (std::vector<std::pair<bool, uint32_t>>{
+                           {false, 6}, {true, 6}, {false, 6}, {true, 6}, {false, 6}}));
+    const Vec3 overTheBar = list.vertices[list.indices[list.batches[2].firstIndex]].position;
+    EXPECT_GT(overTheBar.y, 0) << "the glow over the bar is drawn after it";
+}
+
 TEST_F(CanvasTest, PointersRespectOrderMasksAndGroups) {
     SceneObject* below = Add(R"({"UIRect": {"size": 400}, "Button": {}})");
     SceneObject* mask = Add(R"({"UIRect": {}, "ClipMask": {}, "CanvasGroup": {},

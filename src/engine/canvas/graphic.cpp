@@ -9,7 +9,8 @@ KERFU_COMPONENT(UIShadow);
 
 void Graphic::Declare(Fields<Graphic>& type) {
     type.Property("color", &Graphic::GetColor, &Graphic::SetColor)
-        .Field("blocksPointer", &Graphic::blocksPointer);
+        .Field("blocksPointer", &Graphic::blocksPointer)
+        .Field("soft", &Graphic::soft);
 }
 
 const UIMesh& Graphic::GetMesh() {
@@ -27,7 +28,7 @@ void Graphic::Draw(CanvasPainter& painter) {
     if (const auto* shadow = Object()->Get<UIShadow>(); shadow && shadow->IsEnabled()) {
         painter.AddSilhouette(GetMesh(), MainTexture(), shadow->effectColor, shadow->offset);
     }
-    painter.Add(GetMesh(), MainTexture());
+    painter.Add(GetMesh(), MainTexture(), soft);
 }
 
 void UIShadow::Declare(Fields<UIShadow>& type) {

@@ -27,6 +27,9 @@ public:
 
     /// Keeps pointers from whatever lies behind, as a panel or a dimmer should.
     bool blocksPointer = false;
+    /// Smooth all over, with no edge or detail that half the screen's size would blur, as a glow
+    /// is: where the scene is drawn small, it may be drawn with it (see DrawBatch::soft).
+    bool soft = false;
 
 protected:
     /// `mesh` is empty.

@@ -36,6 +36,10 @@ struct DrawBatch {
     /// nothing from `texture`. They are drawn without it, so that a shader may leave out the
     /// look-up, which costs much of a pixel on software GL. Small shapes are left in the batch.
     std::vector<std::pair<uint32_t, uint32_t>> untextured;
+    /// Smooth all over, as a glow is, and over nothing drawn before it in the list but other soft
+    /// batches: where the scene is drawn small and enlarged, soft batches may be drawn into that
+    /// picture with the scene, a quarter of the pixels, and the rest of the list over it after.
+    bool soft = false;
 };
 
 /// Geometry that its maker has batched already; it is drawn in order and streamed anew each time.

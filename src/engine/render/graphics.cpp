@@ -51,6 +51,15 @@ bool OffersSamples(int samples) {
     return found->second;
 }
 
+/// Overlays' units are the screen's pixels, whatever the viewport they are drawn into.
+gl::PassState OverlayPass(glm::ivec4 viewport) {
+    const Vec2 size(Screen::Width(), Screen::Height());
+    return {.viewProjection =
+                glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH),
+            .viewport = viewport,
+            .depthTest = false};
+}
+
 template <class Surface>
 bool FitsScreen(const std::optional<Surface>& surface) {
     return surface && surface->width == Screen::Width() && surface->height == Screen::Height();
@@ -62,7 +71,8 @@ bool FitsScreen(const std::optional<Surface>& surface) {
 class ScreenSurface {
 public:
     /// Without cameras there is nothing to smooth, and the surfaces are kept for the next frame.
-    explicit ScreenSurface(bool withCameras) {
+    /// Where the picture is drawn small, the overlays' soft batches go into it.
+    ScreenSurface(bool withCameras, const DrawQueue& overlays) : overlays(overlays) {
         if (!withCameras) return;
         const RenderQuality& quality = RenderQuality::Current();
         const int samples = quality.antiAliasing;
@@ -120,16 +130,34 @@ public:
         } else if (device->edgeSmoothing) {
             device->edgeSmoothing->SmoothInto(0);
         } else {
+            DrawSoftOverlays();
             device->scaledDrawing->EnlargeInto(0);
         }
     }
 
+    /// Whether the overlays' soft batches are drawn already.
+    bool DrewSoftOverlays() const { return drewSoft; }
+
 private:
+    void DrawSoftOverlays() {
+        const gl::ScaledDrawing& scaled = *device->scaledDrawing;
+        scaled.Bind();
+        device->painter.BeginPass(
+            OverlayPass(glm::ivec4(0, 0, scaled.smallWidth, scaled.smallHeight)));
+        device->painter.batches = gl::Painter::Batches::Soft;
+        device->painter.Draw(overlays.seeThrough);
+        device->painter.batches = gl::Painter::Batches::All;
+        drewSoft = true;
+    }
+
+    const DrawQueue& overlays;
     bool pending = false;
+    bool drewSoft = false;
 };
 
-void DrawScreenCameras(std::span<Camera* const> cameras) {
-    ScreenSurface surface(!cameras.empty());
+/// Gives whether the overlays' soft batches are drawn already.
+bool DrawScreenCameras(std::span<Camera* const> cameras, const DrawQueue& overlays) {
+    ScreenSurface surface(!cameras.empty(), overlays);
     if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
         cameras[0]->viewport != Rect{0, 0, 1, 1}) {
         surface.Bind();
@@ -147,21 +175,24 @@ void DrawScreenCameras(std::span<Camera* const> cameras) {
         });
     }
     surface.Finish();
+    return surface.DrewSoftOverlays();
 }
 
-void DrawOverlays() {
+DrawQueue CollectOverlays() {
     DrawQueue queue;
     for (DrawSource* source : DrawSource::All()) {
         const auto overlay = source->SubmitOverlay();
         if (overlay) queue.AddList(*overlay->list, overlay->transform, overlay->order);
     }
     queue.Sort();
-    const Vec2 size(Screen::Width(), Screen::Height());
-    device->painter.BeginPass({.viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y,
-                                                                 -OVERLAY_DEPTH, OVERLAY_DEPTH),
-                               .viewport = {0, 0, size.x, size.y},
-                               .depthTest = false});
-    device->painter.Draw(queue.seeThrough);
+    return queue;
+}
+
+void DrawOverlays(const DrawQueue& overlays, bool drewSoft) {
+    device->painter.BeginPass(OverlayPass({0, 0, Screen::Width(), Screen::Height()}));
+    if (drewSoft) device->painter.batches = gl::Painter::Batches::Sharp;
+    device->painter.Draw(overlays.seeThrough);
+    device->painter.batches = gl::Painter::Batches::All;
 }
 
 }  // namespace
@@ -179,8 +210,9 @@ bool Graphics::DrawFrame() {
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     for (Camera* camera : cameras) DrawToTarget(*camera);
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
-    DrawScreenCameras(cameras);
-    DrawOverlays();
+    // Painted first, so that where the scene is drawn small their soft batches can go with it.
+    const DrawQueue overlays = CollectOverlays();
+    DrawOverlays(overlays, DrawScreenCameras(cameras, overlays));
     gl::LetUnseenPicturesGo();
     gl::ShaderProgram::LetIdleCompilerGo();
     return true;

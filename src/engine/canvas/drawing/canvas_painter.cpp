@@ -31,16 +31,21 @@ bool HasEdges(const UIMesh& mesh) {
 /// a frame 0.5 to 0.9 ms cheaper.
 constexpr float LEAST_UNTEXTURED_AREA = 64 * 64;
 
-float AreaOf(std::span<const DrawVertex> vertices) {
+Rect BoxOf(std::span<const DrawVertex> vertices) {
     Bounds box;
     for (const DrawVertex& vertex : vertices) box.Include(vertex.position);
-    return box.Size().x * box.Size().y;
+    return Rect::FromCorners(box.min, box.max);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(a.Min(), b.Max())) && glm::all(glm::lessThan(b.Min(), a.Max()));
 }
 
 }  // namespace
 
 void CanvasPainter::Paint(SceneObject& canvas) {
     list.Clear();
+    sharpBoxes.clear();
     state = {};
     PaintObject(canvas);
 }
@@ -77,18 +82,20 @@ void CanvasPainter::ClipTo(const Rect& area) {
     state.clip = Rect::FromCorners(min, glm::max(min, max));
 }
 
-DrawBatch& CanvasPainter::BatchFor(Texture* texture, const Material* material) {
+DrawBatch& CanvasPainter::BatchFor(Texture* texture, const Material* material, bool soft) {
     if (!list.batches.empty()) {
         DrawBatch& last = list.batches.back();
         const bool eitherIgnoresTexture = material && (!texture || !last.texture);
-        if (last.material == material && last.scissor == state.clip &&
+        if (last.material == material && last.scissor == state.clip && last.soft == soft &&
             (last.texture == texture || eitherIgnoresTexture)) {
             if (texture) last.texture = texture;
             return last;
         }
     }
-    return list.batches.emplace_back(
+    DrawBatch& batch = list.batches.emplace_back(
         DrawBatch{static_cast<uint32_t>(list.indices.size()), 0, texture, material, state.clip});
+    batch.soft = soft;
+    return batch;
 }
 
 Color32 CanvasPainter::Tinted(Color32 color) const {
@@ -98,19 +105,22 @@ Color32 CanvasPainter::Tinted(Color32 color) const {
     return ToColor32({rgb.r, rgb.g, rgb.b, full.a * state.alpha});
 }
 
-void CanvasPainter::Add(const UIMesh& mesh, Texture* texture) {
+void CanvasPainter::Add(const UIMesh& mesh, Texture* texture, bool soft) {
     if (mesh.indices.empty()) return;
-    DrawBatch& batch = BatchFor(texture, HasEdges(mesh) ? &EdgeMaterial() : nullptr);
     const auto first = static_cast<uint32_t>(list.vertices.size());
     for (const UIVertex& vertex : mesh.vertices) {
         list.vertices.push_back({MultiplyPoint(state.transform, vertex.position),
                                  Tinted(vertex.color), vertex.uv0, vertex.uv1});
     }
+    const Rect box = BoxOf(std::span(list.vertices).subspan(first));
+    soft = soft && std::ranges::none_of(sharpBoxes, [&](const Rect& b) { return Overlap(b, box); });
+    if (!soft) sharpBoxes.push_back(box);
+    DrawBatch& batch = BatchFor(texture, HasEdges(mesh) ? &EdgeMaterial() : nullptr, soft);
     const auto firstIndex = static_cast<uint32_t>(list.indices.size());
     for (const uint32_t index : mesh.indices) list.indices.push_back(first + index);
     const auto count = static_cast<uint32_t>(mesh.indices.size());
     batch.indexCount += count;
-    if (!texture && AreaOf(std::span(list.vertices).subspan(first)) >= LEAST_UNTEXTURED_AREA) {
+    if (!texture && box.width * box.height >= LEAST_UNTEXTURED_AREA) {
         auto& runs = batch.untextured;
         if (!runs.empty() && runs.back().first + runs.back().second == firstIndex) {
             runs.back().second += count;
@@ -127,6 +137,9 @@ void CanvasPainter::AddSilhouette(const UIMesh& mesh, Texture* texture, Color co
     for (DrawVertex& vertex : std::span(list.vertices).subspan(first)) {
         vertex.position += shift;
         vertex.color = ToColor32(color.WithAlpha(color.a * ToColor(vertex.color).a));
+    }
+    if (list.vertices.size() > first) {
+        sharpBoxes.back() = BoxOf(std::span(list.vertices).subspan(first));
     }
 }
 

@@ -26,8 +26,9 @@ public:
     /// Replaces the list's contents with `canvas` and all below it.
     void Paint(SceneObject& canvas);
 
-    /// A mesh without a texture is drawn in its vertex colours and joins any batch.
-    void Add(const UIMesh& mesh, Texture* texture = nullptr);
+    /// A mesh without a texture is drawn in its vertex colours and joins any batch. A soft one
+    /// (see DrawBatch::soft) is marked so if nothing sharp drawn before it overlaps it.
+    void Add(const UIMesh& mesh, Texture* texture = nullptr, bool soft = false);
     /// The same, shifted and in one colour.
     void AddSilhouette(const UIMesh& mesh, Texture* texture, Color color, Vec2 offset);
     void ClipTo(const Rect& area);
@@ -36,10 +37,12 @@ public:
 
 private:
     void PaintObject(SceneObject& object);
-    DrawBatch& BatchFor(Texture* texture, const Material* material);
+    DrawBatch& BatchFor(Texture* texture, const Material* material, bool soft);
     Color32 Tinted(Color32 color) const;
 
     DrawList& list;
+    /// The box of each mesh so far that isn't soft, in the list's space.
+    std::vector<Rect> sharpBoxes;
 };
 
 }  // namespace kerfu

@@ -224,6 +224,7 @@ void Painter::DrawBatches(const DrawItem& item) {
     glFrontFace(GL_CW);
     for (const DrawBatch& batch : item.list->batches) {
         if (batch.indexCount == 0) continue;
+        if (batches != Batches::All && batch.soft != (batches == Batches::Soft)) continue;
         const Material& material = batch.material ? *batch.material : SpriteMaterial();
         Clip(batch.scissor, item.transform);
         const auto draw = [&](uint32_t first, uint32_t end, Texture* texture) {

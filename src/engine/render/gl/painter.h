@@ -68,6 +68,10 @@ public:
     /// more triangles have been drawn; 0 leaves that to the device.
     void HandOverEvery(int triangleCount);
 
+    /// Which batches of draw lists Draw draws.
+    enum class Batches { All, Soft, Sharp };
+    Batches batches = Batches::All;
+
     int triangles = 0;
     int drawCalls = 0;
 
