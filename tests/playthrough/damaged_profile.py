@@ -172,28 +172,33 @@ def check_newer_version(good, scratch):
 
 
 def check_stray_keys(good, scratch):
-    """A hundred thousand stray keys in the preferences: the title comes as soon as without."""
-    to_title = "until screen SplashScreen\nstate\n"
+    """A hundred thousand stray keys in the preferences: the title comes as soon as with a
+    damaged preferences file, which the game refuses in the same way."""
+    # Both are refused, so the age is asked again before the title.
+    script = ("wait 3\nclick AgeEntry/Dialog/Content/Slider\nclick AgeEntry/Dialog/Options/0\n"
+              "until screen SplashScreen\nstate\n")
 
-    def start(profile, script):
+    stored = json.loads((good / "data" / "preferences.json").read_text())
+    damaged = "{" + json.dumps(stored)[:40]
+    stored.update({f"stray{i}": i for i in range(100_000)})
+    stray = json.dumps(stored)
+
+    def start(preferences):
+        # A fresh copy each time, since the age that is given is stored.
+        profile = fresh_copy(good, scratch, "preferences")
+        (profile / "data" / "preferences.json").write_text(preferences)
         begun = time.monotonic()
         state = play(profile, script, "the start")
         return time.monotonic() - begun, state
 
-    usual, state = start(good, to_title)
-    profile = fresh_copy(good, scratch, "stray")
-    preferences = profile / "data" / "preferences.json"
-    stored = json.loads(preferences.read_text())
-    stored.update({f"stray{i}": i for i in range(100_000)})
-    preferences.write_text(json.dumps(stored))
-    # Preferences past the bounds are refused as damaged ones are, so the age is asked again.
-    took, stray = start(profile, "wait 3\nclick AgeEntry/Dialog/Content/Slider\n"
-                        "click AgeEntry/Dialog/Options/0\n" + to_title)
-    if took > usual + 1 or stray["balance"] != state["balance"]:
+    # Taken in turn, twice each, and the quicker of each kept: tests run beside this one.
+    timings = [start(preferences) for _ in range(2) for preferences in (damaged, stray)]
+    (usual, state), (took, strayed) = (min(timings[i::2], key=lambda t: t[0]) for i in (0, 1))
+    if took > usual + 1 or strayed["balance"] != state["balance"]:
         raise Failed(f"stray keys: the title after {took:.2f} s (else {usual:.2f} s), with a "
-                     f"balance of {stray['balance']} (else {state['balance']})")
+                     f"balance of {strayed['balance']} (else {state['balance']})")
     print(f"ok   stray keys: the title after {took:.2f} s (else {usual:.2f} s), balance "
-          f"{stray['balance']}", flush=True)
+          f"{strayed['balance']}", flush=True)
 
 
 def on_small_disk(good, scratch, setup, script):
