@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 #include "engine/base/workers.h"
+#include "engine/render/code_by_arithmetic.h"
 #include "engine/render/edge_smoother_rows.h"
 
 namespace kerfu {
@@ -18,33 +18,15 @@ using smoothing::RowCode;
 constexpr int LEAST_BAND = 16;
 constexpr int MOST_BANDS = 8;
 
-const RowCode* CodeFor(EdgeSmoother::Arithmetic arithmetic) {
-    switch (arithmetic) {
-        case EdgeSmoother::Arithmetic::Plain: return smoothing::PLAIN_ROWS;
-        case EdgeSmoother::Arithmetic::Sse2: return smoothing::SSE2_ROWS;
-        case EdgeSmoother::Arithmetic::Avx2: return smoothing::AVX2_ROWS;
-        case EdgeSmoother::Arithmetic::Avx512: return smoothing::AVX512_ROWS;
-    }
-    return nullptr;
-}
-
-const RowCode& Usable(EdgeSmoother::Arithmetic arithmetic) {
-    const RowCode* code = CodeFor(arithmetic);
-    if (!code || !ProcessorRuns(arithmetic)) {
-        throw std::invalid_argument("this build or processor can't smooth with that arithmetic");
-    }
-    return *code;
+CodeByArithmetic<RowCode> Code() {
+    return CodeByArithmetic<RowCode>({smoothing::PLAIN_ROWS, smoothing::SSE2_ROWS,
+                                      smoothing::AVX2_ROWS, smoothing::AVX512_ROWS});
 }
 
 }  // namespace
 
 std::vector<EdgeSmoother::Arithmetic> EdgeSmoother::Available() {
-    std::vector<Arithmetic> available;
-    for (const Arithmetic arithmetic :
-         {Arithmetic::Plain, Arithmetic::Sse2, Arithmetic::Avx2, Arithmetic::Avx512}) {
-        if (CodeFor(arithmetic) && ProcessorRuns(arithmetic)) available.push_back(arithmetic);
-    }
-    return available;
+    return Code().Available();
 }
 
 struct EdgeSmoother::Band {
@@ -78,7 +60,7 @@ EdgeSmoother::EdgeSmoother(int width, int height, bool blueFirst, Arithmetic ari
     : width(width),
       height(height),
       redIndex(blueFirst ? 2 : 0),
-      rowCode(Usable(arithmetic)),
+      rowCode(Code().For(arithmetic, "smooth")),
       picture(static_cast<size_t>(width) * height * 4) {
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     const int steps = (height + 1) / 2;

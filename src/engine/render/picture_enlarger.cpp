@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/base/workers.h"
+#include "engine/render/code_by_arithmetic.h"
 #include "engine/render/picture_enlarger_rows.h"
 
 namespace kerfu {
@@ -19,33 +19,15 @@ constexpr int MOST_BANDS = 8;
 constexpr int QUARTER = PictureEnlarger::WHOLE / 4;
 constexpr size_t CACHE_LINE = 64;
 
-const RowCode* CodeFor(VectorArithmetic arithmetic) {
-    switch (arithmetic) {
-        case VectorArithmetic::Plain: return enlarging::PLAIN_ROWS;
-        case VectorArithmetic::Sse2: return enlarging::SSE2_ROWS;
-        case VectorArithmetic::Avx2: return enlarging::AVX2_ROWS;
-        case VectorArithmetic::Avx512: return nullptr;
-    }
-    return nullptr;
-}
-
-const RowCode& Usable(VectorArithmetic arithmetic) {
-    const RowCode* code = CodeFor(arithmetic);
-    if (!code || !ProcessorRuns(arithmetic)) {
-        throw std::invalid_argument("this build or processor can't enlarge with that arithmetic");
-    }
-    return *code;
+CodeByArithmetic<RowCode> Code() {
+    return CodeByArithmetic<RowCode>(
+        {enlarging::PLAIN_ROWS, enlarging::SSE2_ROWS, enlarging::AVX2_ROWS, nullptr});
 }
 
 }  // namespace
 
 std::vector<VectorArithmetic> PictureEnlarger::Available() {
-    std::vector<VectorArithmetic> available;
-    for (const VectorArithmetic arithmetic :
-         {VectorArithmetic::Plain, VectorArithmetic::Sse2, VectorArithmetic::Avx2}) {
-        if (CodeFor(arithmetic) && ProcessorRuns(arithmetic)) available.push_back(arithmetic);
-    }
-    return available;
+    return Code().Available();
 }
 
 struct PictureEnlarger::Band {
@@ -86,7 +68,7 @@ PictureEnlarger::PictureEnlarger(int fromWidth, int fromHeight, int toWidth, int
       fromHeight(fromHeight),
       toWidth(toWidth),
       toHeight(toHeight),
-      rowCode(Usable(arithmetic)),
+      rowCode(Code().For(arithmetic, "enlarge")),
       small(static_cast<size_t>(fromWidth) * fromHeight * 4),
       largeRoom(static_cast<size_t>(toWidth) * toHeight * 4 + CACHE_LINE),
       rows(Taps(fromHeight, toHeight)) {
