@@ -581,6 +581,55 @@ TEST_F(RenderTest, TheSceneDrawnSmallSwitchesCleanlyAndNeverWithSmoothing) {
     EXPECT_EQ(resized->GetPixel(1, 1), BLUE);
 }
 
+/// An overlay of one square batch, `size` pixels wide, whose lower left corner is at `at`.
+struct OverlaySquare : DrawSource {
+    OverlaySquare(Vec2 at, float size, Color32 color, bool soft, int order)
+        : transform(ComposeMatrix(Vec3(at + size / 2, 0), Quat(), Vec3(size))), order(order) {
+        const auto square = Square();
+        for (const Vec3& corner : square->positions) list.vertices.push_back({corner, color});
+        list.indices = square->subMeshes[0];
+        list.batches = {{.indexCount = 6, .soft = soft}};
+    }
+    std::optional<Submission> SubmitOverlay() override {
+        return Submission{&list, transform, order};
+    }
+
+    DrawList list;
+    Mat4 transform;
+    int order;
+};
+
+TEST_F(RenderTest, SoftOverlaysGoWithTheSmallSceneOnlyWhereNothingDrawnBeforeThemCoversThem) {
+    RenderQuality& quality = RenderQuality::Current();
+    quality.antiAliasing = 0;
+    quality.sceneScale = 0.5f;
+    // Two glows: the left one alone, the right one over a sharp square of an earlier overlay.
+    const Color32 glow{255, 255, 0, 255};
+    const OverlaySquare under({32, 0}, 32, RED, false, 0);
+    const OverlaySquare left({0, 0}, 32, glow, true, 1);
+    const OverlaySquare right({32, 0}, 32, glow, true, 1);
+    ASSERT_TRUE(Engine::Draw());
+    auto picture = Graphics::ReadScreen();
+    EXPECT_EQ(picture->GetPixel(16, 16), glow);
+    EXPECT_EQ(picture->GetPixel(48, 16), glow) << "the glow stays over the square";
+    // The left glow went with the scene, which is enlarged: its edge is blended; the right one,
+    // drawn at the screen's size, is sharp.
+    EXPECT_NE(picture->GetPixel(16, 32), glow);
+    EXPECT_NE(picture->GetPixel(16, 32), BLUE);
+    EXPECT_EQ(picture->GetPixel(48, 31), glow);
+    EXPECT_EQ(picture->GetPixel(48, 32), BLUE);
+
+    // An interface drawn by a second camera goes over the scene, and the overlays over it, so the
+    // glows wait for it.
+    const SheetForSecondCamera sheet;
+    Spawn(R"({"Camera": {"fieldOfView": 90, "clear": "Depth", "order": 1, "layers": ["UI"]}})");
+    ASSERT_TRUE(Engine::Draw());
+    picture = Graphics::ReadScreen();
+    EXPECT_EQ(picture->GetPixel(44, 28), glow) << "the glow goes over the interface";
+    EXPECT_EQ(picture->GetPixel(44, 36), GREEN);
+    EXPECT_EQ(picture->GetPixel(16, 32), BLUE) << "the left glow is drawn sharp";
+}
+
 /// A picture of `width` x 4 pixels, its left half `left` and its right half `right`.
 Bytes Halves(int width, Color32 left, Color32 right) {
     Texture picture(width, 4);

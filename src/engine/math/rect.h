@@ -24,6 +24,12 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
 
+    /// Whether the two share more than an edge.
+    bool Overlaps(const Rect& other) const {
+        return glm::all(glm::lessThan(Min(), other.Max())) &&
+               glm::all(glm::lessThan(other.Min(), Max()));
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

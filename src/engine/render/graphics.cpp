@@ -1,9 +1,11 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
 #include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/gl/camera_pass.h"
@@ -65,13 +67,49 @@ bool FitsScreen(const std::optional<Surface>& surface) {
     return surface && surface->width == Screen::Width() && surface->height == Screen::Height();
 }
 
+/// The screen's box of what a batch of an overlay's list covers, whatever it is clipped to.
+Rect ScreenBox(const DrawItem& item, const DrawBatch& batch) {
+    const DrawList& list = *item.list;
+    Bounds box;
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        box.Include(Vec3(item.transform * Vec4(list.vertices[list.indices[i]].position, 1)));
+    }
+    return Rect::FromCorners(box.min, box.max);
+}
+
+/// The overlays' soft batches that may go before all the rest, sorted by address: those that
+/// nothing drawn before them covers, but other batches that go first. Within a list, its maker
+/// has kept them off the sharp batches before them already.
+std::vector<const DrawBatch*> BatchesToDrawFirst(const DrawQueue& overlays) {
+    std::vector<const DrawBatch*> first;
+    std::vector<Rect> later;
+    for (const DrawItem& item : overlays.seeThrough) {
+        std::vector<Rect> sharp;
+        for (const DrawBatch& batch : item.list->batches) {
+            if (batch.indexCount == 0) continue;
+            const Rect box = ScreenBox(item, batch);
+            if (!batch.soft) {
+                sharp.push_back(box);
+            } else if (std::ranges::none_of(later,
+                                            [&](const Rect& b) { return b.Overlaps(box); })) {
+                first.push_back(&batch);
+            } else {
+                // Left for later, so the soft ones after it in its own list must wait as well.
+                later.push_back(box);
+            }
+        }
+        later.insert(later.end(), sharp.begin(), sharp.end());
+    }
+    std::ranges::sort(first);
+    return first;
+}
+
 /// Where the cameras that draw on the screen draw while edges are smoothed or the scene is drawn
 /// small, and how their picture then reaches the screen; the screen itself, untouched, where
 /// neither is.
 class ScreenSurface {
 public:
     /// Without cameras there is nothing to smooth, and the surfaces are kept for the next frame.
-    /// Where the picture is drawn small, the overlays' soft batches go into it.
     ScreenSurface(bool withCameras, const DrawQueue& overlays) : overlays(overlays) {
         if (!withCameras) return;
         const RenderQuality& quality = RenderQuality::Current();
@@ -123,40 +161,46 @@ public:
     }
 
     /// Brings the smoothed picture to the screen, once; what is drawn after goes straight there.
-    void Finish() {
+    /// Where the picture is enlarged, and the overlays are the next to be drawn, those of their
+    /// soft batches that may go first are drawn into it before.
+    void Finish(bool overlaysNext) {
         if (!std::exchange(pending, false)) return;
         if (device->multisampled) {
             device->multisampled->ResolveInto(0);
         } else if (device->edgeSmoothing) {
             device->edgeSmoothing->SmoothInto(0);
         } else {
-            DrawSoftOverlays();
+            if (overlaysNext) DrawOverlaysFirst();
             device->scaledDrawing->EnlargeInto(0);
         }
     }
 
-    /// Whether the overlays' soft batches are drawn already.
-    bool DrewSoftOverlays() const { return drewSoft; }
+    /// The overlays' batches that are drawn already.
+    std::vector<const DrawBatch*> TakeOverlaysDrawn() { return std::move(overlaysDrawn); }
 
 private:
-    void DrawSoftOverlays() {
+    void DrawOverlaysFirst() {
+        overlaysDrawn = BatchesToDrawFirst(overlays);
+        if (overlaysDrawn.empty()) return;
         const gl::ScaledDrawing& scaled = *device->scaledDrawing;
         scaled.Bind();
-        device->painter.BeginPass(
-            OverlayPass(glm::ivec4(0, 0, scaled.smallWidth, scaled.smallHeight)));
-        device->painter.batches = gl::Painter::Batches::Soft;
-        device->painter.Draw(overlays.seeThrough);
-        device->painter.batches = gl::Painter::Batches::All;
-        drewSoft = true;
+        gl::Painter& painter = device->painter;
+        painter.BeginPass(OverlayPass(glm::ivec4(0, 0, scaled.smallWidth, scaled.smallHeight)));
+        painter.batches = gl::Painter::Batches::Chosen;
+        painter.chosen = overlaysDrawn;
+        painter.Draw(overlays.seeThrough);
+        painter.batches = gl::Painter::Batches::All;
+        painter.chosen = {};
     }
 
     const DrawQueue& overlays;
     bool pending = false;
-    bool drewSoft = false;
+    std::vector<const DrawBatch*> overlaysDrawn;
 };
 
-/// Gives whether the overlays' soft batches are drawn already.
-bool DrawScreenCameras(std::span<Camera* const> cameras, const DrawQueue& overlays) {
+/// Gives those batches of the overlays that are drawn already.
+std::vector<const DrawBatch*> DrawScreenCameras(std::span<Camera* const> cameras,
+                                                const DrawQueue& overlays) {
     ScreenSurface surface(!cameras.empty(), overlays);
     if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
         cameras[0]->viewport != Rect{0, 0, 1, 1}) {
@@ -170,12 +214,13 @@ bool DrawScreenCameras(std::span<Camera* const> cameras, const DrawQueue& overla
             // An interface over the picture, like the overlays, goes on after the edges are
             // smoothed, or the picture enlarged: its own edges are soft already, and smoothing
             // would only cost it time; drawn small and enlarged, its letters would blur.
-            if (camera != cameras[0] && queue.HoldsOnlyLists()) surface.Finish();
+            // The overlays then go over that interface, all of them.
+            if (camera != cameras[0] && queue.HoldsOnlyLists()) surface.Finish(false);
             return surface.Bind();
         });
     }
-    surface.Finish();
-    return surface.DrewSoftOverlays();
+    surface.Finish(true);
+    return surface.TakeOverlaysDrawn();
 }
 
 DrawQueue CollectOverlays() {
@@ -188,11 +233,14 @@ DrawQueue CollectOverlays() {
     return queue;
 }
 
-void DrawOverlays(const DrawQueue& overlays, bool drewSoft) {
-    device->painter.BeginPass(OverlayPass({0, 0, Screen::Width(), Screen::Height()}));
-    if (drewSoft) device->painter.batches = gl::Painter::Batches::Sharp;
-    device->painter.Draw(overlays.seeThrough);
-    device->painter.batches = gl::Painter::Batches::All;
+void DrawOverlays(const DrawQueue& overlays, std::span<const DrawBatch* const> drawnAlready) {
+    gl::Painter& painter = device->painter;
+    painter.BeginPass(OverlayPass({0, 0, Screen::Width(), Screen::Height()}));
+    if (!drawnAlready.empty()) painter.batches = gl::Painter::Batches::AllButChosen;
+    painter.chosen = drawnAlready;
+    painter.Draw(overlays.seeThrough);
+    painter.batches = gl::Painter::Batches::All;
+    painter.chosen = {};
 }
 
 }  // namespace

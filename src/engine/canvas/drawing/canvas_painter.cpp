@@ -37,10 +37,6 @@ Rect BoxOf(std::span<const DrawVertex> vertices) {
     return Rect::FromCorners(box.min, box.max);
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(a.Min(), b.Max())) && glm::all(glm::lessThan(b.Min(), a.Max()));
-}
-
 }  // namespace
 
 void CanvasPainter::Paint(SceneObject& canvas) {
@@ -113,7 +109,7 @@ void CanvasPainter::Add(const UIMesh& mesh, Texture* texture, bool soft) {
                                  Tinted(vertex.color), vertex.uv0, vertex.uv1});
     }
     const Rect box = BoxOf(std::span(list.vertices).subspan(first));
-    soft = soft && std::ranges::none_of(sharpBoxes, [&](const Rect& b) { return Overlap(b, box); });
+    soft = soft && std::ranges::none_of(sharpBoxes, [&](const Rect& b) { return b.Overlaps(box); });
     if (!soft) sharpBoxes.push_back(box);
     DrawBatch& batch = BatchFor(texture, HasEdges(mesh) ? &EdgeMaterial() : nullptr, soft);
     const auto firstIndex = static_cast<uint32_t>(list.indices.size());

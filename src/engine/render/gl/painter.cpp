@@ -1,5 +1,6 @@
 #include "engine/render/gl/painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -224,7 +225,10 @@ void Painter::DrawBatches(const DrawItem& item) {
     glFrontFace(GL_CW);
     for (const DrawBatch& batch : item.list->batches) {
         if (batch.indexCount == 0) continue;
-        if (batches != Batches::All && batch.soft != (batches == Batches::Soft)) continue;
+        if (batches != Batches::All &&
+            std::ranges::binary_search(chosen, &batch) != (batches == Batches::Chosen)) {
+            continue;
+        }
         const Material& material = batch.material ? *batch.material : SpriteMaterial();
         Clip(batch.scissor, item.transform);
         const auto draw = [&](uint32_t first, uint32_t end, Texture* texture) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_queue.h"
@@ -68,9 +69,11 @@ public:
     /// more triangles have been drawn; 0 leaves that to the device.
     void HandOverEvery(int triangleCount);
 
-    /// Which batches of draw lists Draw draws.
-    enum class Batches { All, Soft, Sharp };
+    /// Which batches of draw lists Draw draws: all of them, only the chosen, or all but those.
+    enum class Batches { All, Chosen, AllButChosen };
     Batches batches = Batches::All;
+    /// Sorted by address.
+    std::span<const DrawBatch* const> chosen;
 
     int triangles = 0;
     int drawCalls = 0;
