@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <fmt/core.h>
 
 #include "engine/base/storage.h"
@@ -164,6 +166,34 @@ TEST_F(BakeCacheTest, DamageCostsOnlyWhatItHits) {
     EXPECT_TRUE(damaged->positions.empty());
     config->TryGetMeshes("Day", "a")->at(0)->Restore();
     EXPECT_EQ(config->TryGetMeshes("Day", "a")->at(0)->positions, record.positions);
+}
+
+TEST_F(BakeCacheTest, RecordsWaitInTheFileThatWasOpened) {
+    // Baked now, and read back by a later launch.
+    const auto first = Launch();
+    const VertexBakeConfig::Meshes baked = {std::make_shared<Mesh>(), std::make_shared<Mesh>()};
+    first->AddMeshes("a", {record, record}, baked);
+    const auto second = Launch();
+    const VertexBakeConfig::Meshes read = *second->TryGetMeshes("Day", "a");
+    ASSERT_THAT(read, ElementsAre(NotNull(), NotNull()));
+    // The second record, damaged where the file holds it: neither launch kept a copy.
+    {
+        std::fstream held(file, std::ios::in | std::ios::out | std::ios::binary);
+        held.seekg(-9, std::ios::end);
+        const char byte = static_cast<char>(held.get() ^ 0x10);
+        held.seekp(-9, std::ios::end);
+        held.put(byte);
+    }
+    for (const auto& meshes : {baked, read}) {
+        meshes[1]->Restore();
+        EXPECT_TRUE(meshes[1]->positions.empty());
+    }
+    // The first, read from what was opened, though the file is gone.
+    fs::remove(file);
+    for (const auto& meshes : {baked, read}) {
+        meshes[0]->Restore();
+        EXPECT_EQ(meshes[0]->positions, record.positions);
+    }
 }
 
 TEST_F(BakeCacheTest, AnUnwritableCacheWorksFromMemory) {

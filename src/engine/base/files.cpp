@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/log.h"
@@ -62,6 +64,35 @@ bool PromoteFile(const fs::path& temporary, const fs::path& path, const fs::path
     if (!backup.empty() && fs::exists(path, error)) fs::rename(path, backup, error);
     if (!error) fs::rename(temporary, path, error);
     return !error || Failed(path, error);
+}
+
+std::shared_ptr<const ReadableFile> ReadableFile::Open(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    return std::shared_ptr<const ReadableFile>(new ReadableFile(descriptor));
+}
+
+ReadableFile::~ReadableFile() {
+    close(descriptor);
+}
+
+std::optional<Bytes> ReadableFile::ReadAll() const {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    return Read(0, static_cast<size_t>(status.st_size));
+}
+
+std::optional<Bytes> ReadableFile::Read(uint64_t offset, size_t size) const {
+    Bytes bytes(size);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t read =
+            pread(descriptor, bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return std::nullopt;
+        done += static_cast<size_t>(read);
+    }
+    return bytes;
 }
 
 }  // namespace kerfu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/base/bytes.h"
 
@@ -24,5 +25,26 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 [[nodiscard]] bool PromoteFile(const std::filesystem::path& temporary,
                                const std::filesystem::path& path,
                                const std::filesystem::path& backup = {});
+
+/// A file held open so that pieces of it can be read later, even once it has been replaced or
+/// removed: those are read from what was opened.
+class ReadableFile {
+public:
+    /// Null where it can't be opened.
+    static std::shared_ptr<const ReadableFile> Open(const std::filesystem::path& path);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    /// All of it as it is now.
+    std::optional<Bytes> ReadAll() const;
+    /// Exactly `size` bytes from `offset`, or nothing.
+    std::optional<Bytes> Read(uint64_t offset, size_t size) const;
+
+private:
+    explicit ReadableFile(int descriptor) : descriptor(descriptor) {}
+
+    int descriptor;
+};
 
 }  // namespace kerfu

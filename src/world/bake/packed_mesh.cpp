@@ -3,6 +3,7 @@
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 #include "engine/base/compression.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh.h"
 #include "world/bake/vertex_filtered_mesh_info.h"
@@ -29,35 +30,69 @@ Vec3 ReadPoint(BinaryReader& reader) {
 
 }  // namespace
 
-PackedMesh::PackedMesh(const VertexFilteredMeshInfo& info) : name(info.name) {
+/// The compressed record: in memory, or where a file holds it.
+struct PackedMesh::Frame {
+    Bytes bytes;
+    std::shared_ptr<const ReadableFile> file;
+    uint64_t offset = 0;
+    size_t size = 0;
+
+    std::optional<Bytes> Load() const {
+        if (file) return file->Read(offset, size);
+        return bytes;
+    }
+};
+
+PackedMesh::PackedMesh(const VertexFilteredMeshInfo& info)
+    : name(info.name), frame(std::make_shared<Frame>()) {
     for (const Vec3& position : info.positions) bounds.Include(position);
     BinaryWriter record;
     info.Write(record);
-    frame = std::make_shared<const Bytes>(CompressFrame(record.Data(), LEVEL));
+    frame->bytes = CompressFrame(record.Data(), LEVEL);
+    frame->size = frame->bytes.size();
 }
 
-void PackedMesh::Write(BinaryWriter& writer) const {
+size_t PackedMesh::Write(BinaryWriter& writer) const {
+    // One that is written has not been kept in a file yet; if it has, the file is read.
+    const Bytes bytes = frame->Load().value_or(Bytes());
     writer.Write<uint32_t>(MAGIC);
     writer.WriteString(name);
     WritePoint(writer, bounds.min);
     WritePoint(writer, bounds.max);
-    writer.Write<uint32_t>(static_cast<uint32_t>(frame->size()));
-    writer.WriteBytes(*frame);
-    writer.Write<uint32_t>(static_cast<uint32_t>(frame->size()) ^ CHECK_MASK);
+    writer.Write<uint32_t>(static_cast<uint32_t>(bytes.size()));
+    const size_t at = writer.Data().size();
+    writer.WriteBytes(bytes);
+    writer.Write<uint32_t>(static_cast<uint32_t>(bytes.size()) ^ CHECK_MASK);
+    return at;
 }
 
-std::optional<PackedMesh> PackedMesh::Read(BinaryReader& reader) {
+std::optional<PackedMesh> PackedMesh::Read(BinaryReader& reader,
+                                           std::shared_ptr<const ReadableFile> file) {
     if (reader.Read<uint32_t>() != MAGIC) return std::nullopt;
     PackedMesh packed;
     packed.name = reader.ReadString();
     packed.bounds.min = ReadPoint(reader);
     packed.bounds.max = ReadPoint(reader);
-    const ByteView frame = reader.ReadBytes(reader.Read<uint32_t>());
-    if (packed.bounds.IsEmpty() || reader.Read<uint32_t>() != (frame.size() ^ CHECK_MASK)) {
+    const uint32_t size = reader.Read<uint32_t>();
+    const size_t at = reader.Position();
+    const ByteView bytes = reader.ReadBytes(size);
+    if (packed.bounds.IsEmpty() || reader.Read<uint32_t>() != (size ^ CHECK_MASK)) {
         return std::nullopt;
     }
-    packed.frame = std::make_shared<const Bytes>(frame.begin(), frame.end());
+    packed.frame = std::make_shared<Frame>();
+    packed.frame->size = size;
+    if (file) {
+        packed.KeptIn(std::move(file), at);
+    } else {
+        packed.frame->bytes.assign(bytes.begin(), bytes.end());
+    }
     return packed;
+}
+
+void PackedMesh::KeptIn(std::shared_ptr<const ReadableFile> file, uint64_t offset) const {
+    frame->file = std::move(file);
+    frame->offset = offset;
+    Bytes().swap(frame->bytes);
 }
 
 void PackedMesh::Into(Mesh& mesh) const {
@@ -65,7 +100,9 @@ void PackedMesh::Into(Mesh& mesh) const {
     mesh.Evict([frame = frame](Mesh& unpacked) {
         VertexFilteredMeshInfo info;
         try {
-            const Bytes record = DecompressFrame(*frame, MAX_RECORD_BYTES);
+            const auto bytes = frame->Load();
+            if (!bytes) throw FormatError("its file can't be read");
+            const Bytes record = DecompressFrame(*bytes, MAX_RECORD_BYTES);
             BinaryReader reader(record);
             if (!info.Read(reader)) throw FormatError("it fails its checks");
         } catch (const FormatError& error) {

@@ -3,9 +3,11 @@
 #include <fstream>
 
 #include "core/save/file_cache.h"
+#include "core/save/persist.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 #include "engine/base/crypto.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "world/bake/packed_mesh.h"
@@ -119,10 +121,15 @@ void VertexBakeConfig::Load(const std::string& themeName) {
     Save();
     currentTheme = themeName;
     endOfCache.reset();
+    readable.reset();
     if (!bakedMeshes.try_emplace(themeName).second || !Cache()) return;
     endOfCache = 0;
-    Cache()->Load(themeName + EXTENSION,
-                  [this](BinaryReader& input) { return LoadAllMeshes(input); });
+    // Read through what stays open, so that the records left in it are of what was read.
+    readable = ReadableFile::Open(Cache()->GetPath() / (themeName + EXTENSION));
+    if (const auto content = readable ? readable->ReadAll() : std::nullopt) {
+        Persist::LoadDataFromStream(
+            *content, [this](BinaryReader& input) { return LoadAllMeshes(input); }, false);
+    }
 }
 
 void VertexBakeConfig::Save() {
@@ -134,6 +141,7 @@ void VertexBakeConfig::Unload(const std::string& unlessTheme) {
     if (currentTheme == unlessTheme) return;
     Save();
     endOfCache.reset();
+    readable.reset();
     currentTheme = bakedMeshes.empty() ? "" : unlessTheme;
 }
 
@@ -143,8 +151,18 @@ void VertexBakeConfig::SaveMeshes(const std::string& key,
     BinaryWriter entry;
     entry.WriteString(key);
     entry.Write<uint8_t>(static_cast<uint8_t>(meshes.size()));
-    for (const auto& mesh : meshes) mesh ? mesh->Write(entry) : entry.Write<uint8_t>(EMPTY_SLOT);
+    std::vector<std::pair<const PackedMesh*, size_t>> records;
+    for (const auto& mesh : meshes) {
+        if (mesh) {
+            records.emplace_back(&*mesh, mesh->Write(entry));
+        } else {
+            entry.Write<uint8_t>(EMPTY_SLOT);
+        }
+    }
     if (*file << AsText(entry.Data()) << std::flush) {
+        if (readable) {
+            for (const auto& [mesh, at] : records) mesh->KeptIn(readable, *endOfCache + at);
+        }
         *endOfCache += entry.Data().size();
     } else {
         Save();  // Opening it again cuts the half-written entry off.
@@ -164,6 +182,7 @@ bool VertexBakeConfig::OpenFile() {
         return false;
     }
     file = std::make_unique<std::ofstream>(std::move(*stream));
+    if (!readable) readable = ReadableFile::Open(path);
     return true;
 }
 
@@ -174,7 +193,7 @@ bool VertexBakeConfig::LoadAllMeshes(BinaryReader& input) {
         for (std::shared_ptr<Mesh>& mesh : meshes) {
             if (BinaryReader(input).Read<uint8_t>() == EMPTY_SLOT) {
                 input.Read<uint8_t>();
-            } else if (const auto packed = PackedMesh::Read(input)) {
+            } else if (const auto packed = PackedMesh::Read(input, readable)) {
                 mesh = packed->ToMesh();
             } else {
                 return false;

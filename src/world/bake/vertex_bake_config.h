@@ -11,10 +11,12 @@ class BinaryReader;
 class FileCache;
 class Mesh;
 class PackedMesh;
+class ReadableFile;
 struct VertexFilteredMeshInfo;
 
-/// Says which materials are baked together, and keeps the results: in memory by theme, and in one
-/// ".vfm" file for each theme, so that a later launch need not bake. A loaded one is never freed.
+/// Says which materials are baked together, and keeps the results: in one ".vfm" file for each
+/// theme, so that a later launch need not bake, and by theme the meshes, whose records wait in that
+/// file until they are first drawn. A loaded one is never freed.
 class VertexBakeConfig {
 public:
     /// A slot may be null: its meshes were too many to bake, or none.
@@ -77,6 +79,8 @@ private:
     /// written, for a theme that came back from memory.
     std::optional<size_t> endOfCache;
     std::unique_ptr<std::ostream> file;
+    /// The current theme's file, from which its meshes read their records when first drawn.
+    std::shared_ptr<const ReadableFile> readable;
 };
 
 }  // namespace kerfu
