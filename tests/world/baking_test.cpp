@@ -189,11 +189,17 @@ TEST_F(BakeCacheTest, RecordsWaitInTheFileThatWasOpened) {
         EXPECT_TRUE(meshes[1]->positions.empty());
     }
     // The first, read from what was opened, though the file is gone.
+    first->Save();
     fs::remove(file);
     for (const auto& meshes : {baked, read}) {
         meshes[0]->Restore();
         EXPECT_EQ(meshes[0]->positions, record.positions);
     }
+    // A bake after that goes into a file of its own, and is read from there.
+    const VertexBakeConfig::Meshes later = {std::make_shared<Mesh>()};
+    first->AddMeshes("b", {record}, later);
+    later[0]->Restore();
+    EXPECT_EQ(later[0]->positions, record.positions);
 }
 
 TEST_F(BakeCacheTest, AnUnwritableCacheWorksFromMemory) {

@@ -123,10 +123,18 @@ void VertexBakeConfig::Load(const std::string& themeName) {
     endOfCache.reset();
     readable.reset();
     if (!bakedMeshes.try_emplace(themeName).second || !Cache()) return;
-    endOfCache = 0;
     // Read through what stays open, so that the records left in it are of what was read.
-    readable = ReadableFile::Open(Cache()->GetPath() / (themeName + EXTENSION));
-    if (const auto content = readable ? readable->ReadAll() : std::nullopt) {
+    const std::filesystem::path path = Cache()->GetPath() / (themeName + EXTENSION);
+    readable = ReadableFile::Open(path);
+    const auto content = readable ? readable->ReadAll() : std::nullopt;
+    std::error_code error;
+    if (!content && exists(path, error)) {
+        // A file that is there but can't be read is left as it is: meshes may wait in it.
+        readable.reset();
+        return;
+    }
+    endOfCache = 0;
+    if (content) {
         Persist::LoadDataFromStream(
             *content, [this](BinaryReader& input) { return LoadAllMeshes(input); }, false);
     }
@@ -160,7 +168,11 @@ void VertexBakeConfig::SaveMeshes(const std::string& key,
         }
     }
     if (*file << AsText(entry.Data()) << std::flush) {
-        if (readable) {
+        // Only where the file is seen to hold them: it may have been replaced since it was opened,
+        // or another copy of the game may write to it as well.
+        const auto written =
+            readable ? readable->Read(*endOfCache, entry.Data().size()) : std::nullopt;
+        if (written == entry.Data()) {
             for (const auto& [mesh, at] : records) mesh->KeptIn(readable, *endOfCache + at);
         }
         *endOfCache += entry.Data().size();
@@ -182,7 +194,8 @@ bool VertexBakeConfig::OpenFile() {
         return false;
     }
     file = std::make_unique<std::ofstream>(std::move(*stream));
-    if (!readable) readable = ReadableFile::Open(path);
+    // The file being written, whatever was read before; meshes read from that keep it.
+    readable = ReadableFile::Open(path);
     return true;
 }
 
