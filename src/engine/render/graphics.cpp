@@ -186,11 +186,7 @@ private:
         scaled.Bind();
         gl::Painter& painter = device->painter;
         painter.BeginPass(OverlayPass(glm::ivec4(0, 0, scaled.smallWidth, scaled.smallHeight)));
-        painter.batches = gl::Painter::Batches::Chosen;
-        painter.chosen = overlaysDrawn;
-        painter.Draw(overlays.seeThrough);
-        painter.batches = gl::Painter::Batches::All;
-        painter.chosen = {};
+        painter.Draw(overlays.seeThrough, gl::Painter::Batches::Chosen, overlaysDrawn);
     }
 
     const DrawQueue& overlays;
@@ -236,11 +232,7 @@ DrawQueue CollectOverlays() {
 void DrawOverlays(const DrawQueue& overlays, std::span<const DrawBatch* const> drawnAlready) {
     gl::Painter& painter = device->painter;
     painter.BeginPass(OverlayPass({0, 0, Screen::Width(), Screen::Height()}));
-    if (!drawnAlready.empty()) painter.batches = gl::Painter::Batches::AllButChosen;
-    painter.chosen = drawnAlready;
-    painter.Draw(overlays.seeThrough);
-    painter.batches = gl::Painter::Batches::All;
-    painter.chosen = {};
+    painter.Draw(overlays.seeThrough, gl::Painter::Batches::AllButChosen, drawnAlready);
 }
 
 }  // namespace
@@ -258,7 +250,7 @@ bool Graphics::DrawFrame() {
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     for (Camera* camera : cameras) DrawToTarget(*camera);
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
-    // Painted first, so that where the scene is drawn small their soft batches can go with it.
+    // Collected first, so that where the scene is drawn small their soft batches can go with it.
     const DrawQueue overlays = CollectOverlays();
     DrawOverlays(overlays, DrawScreenCameras(cameras, overlays));
     gl::LetUnseenPicturesGo();

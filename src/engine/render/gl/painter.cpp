@@ -78,13 +78,14 @@ void Painter::BeginPass(const PassState& state) {
     glVertexAttrib3f(NORMAL, 0, 1, 0);
 }
 
-void Painter::Draw(std::span<const DrawItem> items) {
+void Painter::Draw(std::span<const DrawItem> items, Batches batches,
+                   std::span<const DrawBatch* const> chosen) {
     if (items.empty()) return;
     UploadTransforms(items);
     for (size_t first = 0, end = 1; first < items.size(); first = end++) {
         const DrawItem& item = items[first];
         if (item.list) {
-            DrawBatches(item);
+            DrawBatches(item, batches, chosen);
             continue;
         }
         while (end < items.size() && CanShareDraw(item, items[end])) ++end;
@@ -215,7 +216,8 @@ void Painter::DrawRange(const MeshBuffers::Range& range, GLsizei instances) {
     }
 }
 
-void Painter::DrawBatches(const DrawItem& item) {
+void Painter::DrawBatches(const DrawItem& item, Batches batches,
+                          std::span<const DrawBatch* const> chosen) {
     glBindVertexArray(listArray);
     glBindBuffer(GL_ARRAY_BUFFER, listVertices);
     Stream(GL_ARRAY_BUFFER, item.list->vertices);

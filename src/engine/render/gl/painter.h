@@ -60,20 +60,18 @@ public:
     Painter();
 
     void BeginPass(const PassState& state);
+    /// Which batches of the draw lists Draw draws: all of them, only the chosen, or all but those.
+    enum class Batches { All, Chosen, AllButChosen };
     /// Draws in the given order; neighbours that differ only in place become one instanced draw.
-    void Draw(std::span<const DrawItem> items);
+    /// `chosen` is sorted by address.
+    void Draw(std::span<const DrawItem> items, Batches batches = Batches::All,
+              std::span<const DrawBatch* const> chosen = {});
     /// Fills what nothing has been drawn on yet, but for the directions in which the sky's cube
     /// is plain, which the pass has cleared to its colour.
     void DrawSky(const Material& material);
     /// From now on, sends what has been drawn on to the device each time at least this many
     /// more triangles have been drawn; 0 leaves that to the device.
     void HandOverEvery(int triangleCount);
-
-    /// Which batches of draw lists Draw draws: all of them, only the chosen, or all but those.
-    enum class Batches { All, Chosen, AllButChosen };
-    Batches batches = Batches::All;
-    /// Sorted by address.
-    std::span<const DrawBatch* const> chosen;
 
     int triangles = 0;
     int drawCalls = 0;
@@ -84,7 +82,8 @@ private:
     /// ones that a shadow may reach look for it.
     void DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers::Piece> pieces);
     void DrawRange(const MeshBuffers::Range& range, GLsizei instances);
-    void DrawBatches(const DrawItem& item);
+    void DrawBatches(const DrawItem& item, Batches batches,
+                     std::span<const DrawBatch* const> chosen);
     void UploadTransforms(std::span<const DrawItem> items);
     void Clip(const std::optional<Rect>& scissor, const Mat4& transform) const;
     void UseMaterial(const Material& material, Texture* mainTexture, bool shadowed);
