@@ -43,8 +43,9 @@ struct PictureData : TextureData {
     /// The size the device holds; none until first uploaded.
     glm::ivec2 held{0};
     uint64_t uploaded = 0;
-    /// The most pixels that the whole picture has been drawn across and up in overlays.
+    /// The most pixels that the whole picture is drawn across and up in overlays in that frame.
     Vec2 drawn{0};
+    uint64_t drawnInFrame = 0;
     /// Whether it has been drawn other than flat on the screen, and is held whole from then on.
     bool whole = false;
 };
@@ -67,9 +68,10 @@ glm::ivec2 SizeToHold(const Texture& texture, const PictureData& data) {
     return data.whole || !MayBeSmaller(texture) ? size : fitting::HeldSize(size, data.drawn);
 }
 
-/// A picture held smaller than it is now drawn is made again larger only this many frames after
-/// it was last made: a picture that grows in from nothing is then made again once or twice, not
-/// at every size on the way, and is drawn from too small a level for a few frames while it moves.
+/// A picture held smaller than it is now drawn is made again larger only once it has been held
+/// this many frames: one that grows in from nothing, or swells as it appears, is made again at
+/// the size it has come to by then, not at every size on the way, and while it moves it is drawn
+/// from a level too small. Only a size it is drawn at after that makes it larger.
 constexpr uint64_t SETTLING_FRAMES = 15;
 
 /// Whether a picture on the device is to be made again larger for how it is drawn now.
@@ -338,7 +340,8 @@ bool MayBeHeldAtDrawnSize(const Texture& texture) {
 
 bool NoteDrawnSize(Texture& texture, Vec2 drawn) {
     PictureData& data = PictureDataOf(texture);
-    data.drawn = glm::max(data.drawn, drawn);
+    const bool sameFrame = std::exchange(data.drawnInFrame, frameCount) == frameCount;
+    data.drawn = sameFrame ? glm::max(data.drawn, drawn) : drawn;
     return WantsLarger(texture, data);
 }
 

@@ -52,8 +52,8 @@ void Bind(CubeTexture& cube);
 /// device holds whole whatever its size on the screen, like the glyph atlas.
 bool MayBeHeldAtDrawnSize(const Texture& texture);
 /// Before a picture is bound flat on the screen: it is drawn at most `drawn` pixels across and up
-/// for the whole of it (fitting::DrawnSize). True when what the device holds is too small for
-/// that from now on, and the picture must be bound again to make it larger.
+/// for the whole of it (fitting::DrawnSize), in this frame. True when what the device holds is
+/// too small for that, and the picture must be bound again to make it larger.
 bool NoteDrawnSize(Texture& texture, Vec2 drawn);
 /// The size the device holds a picture at; none before it is first bound.
 glm::ivec2 SizeOnDevice(const Texture& texture);
