@@ -9,10 +9,9 @@ class Texture;
 
 namespace kerfu::gl {
 
-/// Fills the properties of the program in use. A `mainTexture` stands in for the material's own;
-/// it is drawn flat on the screen when `flatOnScreen` (see Bind).
+/// Fills the properties of the program in use. A `mainTexture` stands in for the material's own.
 void SetProperties(const ShaderProgram& program, const Material& material, Texture* mainTexture,
-                   GLint firstTextureUnit, bool flatOnScreen = false);
+                   GLint firstTextureUnit);
 
 void SetBlendingAndCulling(const Material& material);
 
