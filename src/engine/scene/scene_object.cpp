@@ -20,10 +20,11 @@ int liveCount = 0;
 
 /// Every tag that an object has had, each once, so that an object holds only its place here: a
 /// scene has a handful of tags over tens of thousands of objects. Never shrinks, so that
-/// references to them stay good.
+/// references to them stay good, and never destroyed, as objects may still go while the
+/// program's statics end.
 std::deque<std::string>& KnownTags() {
-    static std::deque<std::string> tags(1);
-    return tags;
+    static auto* tags = new std::deque<std::string>(1);
+    return *tags;
 }
 
 }  // namespace
