@@ -28,8 +28,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps finds the libraries that the program links. It cannot see what is opened while
-# the game runs: EGL, which SDL loads, and the fonts that resources/fonts.json names.
+# the game runs: EGL, which SDL loads, the HTTP library, loaded at the first request (7.87 has the
+# newest option that curl_http_client.cpp sets), and the fonts that resources/fonts.json names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libegl1, fonts-dejavu-core, fonts-materialdesignicons-webfont, fonts-quicksand")
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS libegl1 "libcurl4 (>= 7.87.0)" fonts-dejavu-core
+    fonts-materialdesignicons-webfont fonts-quicksand)
 include(CPack)

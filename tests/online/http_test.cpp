@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "online/cloud/time_checker.h"
 #include "online/http/marlok_http.h"
+#include "platform/desktop/curl_http_client.h"
 #include "platform/settings.h"
 #include "support/online_test.h"
 
@@ -95,6 +96,18 @@ TEST_F(HttpTest, EveryFailureArrivesAsARecordWithoutABody) {
     }
     EXPECT_EQ(Fetch(server.Address("/gone")).response->status, 404);
     EXPECT_EQ(Fetch(server.Address("/cut")).errorMessage, "stream too short");
+}
+
+TEST_F(HttpTest, WithoutTheLibraryEveryRequestFailsToConnect) {
+    HttpClient::Install<CurlHttpClient>("libkerfu-absent.so.1");
+    const std::string address = server.Serve("/a", {"never"});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const MarlokHttp http = Fetch(address);
+        EXPECT_EQ(http.webException, HttpFailure::Connect);
+        EXPECT_THAT(http.errorMessage.value_or(""), testing::HasSubstr("libkerfu-absent.so.1"));
+        EXPECT_FALSE(http.text || http.bytes || http.response);
+    }
+    EXPECT_TRUE(server.Requests("/a").empty());
 }
 
 TEST_F(HttpTest, ASilentServerTimesOutAfter20SecondsWhileTheGameStandsStill) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package and unpacks it into ROOT: the game in /usr/games, the libraries it
-# links among its dependencies, and a desktop installation under /usr (check_installation.sh).
+# links or loads among its dependencies, and a desktop installation under /usr
+# (check_installation.sh).
 #
 #   check_package.sh DEB ROOT
 set -euo pipefail

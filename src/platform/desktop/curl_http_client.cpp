@@ -5,18 +5,44 @@
 #include <thread>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+
+#include "engine/base/log.h"
 
 namespace kerfu {
+
+// The functions of libcurl that a transfer calls, each named once for its type and its symbol.
+#define KERFU_CURL_FUNCTIONS(FUNCTION) \
+    FUNCTION(global_init)              \
+    FUNCTION(easy_init)                \
+    FUNCTION(easy_cleanup)             \
+    FUNCTION(easy_setopt)              \
+    FUNCTION(easy_getinfo)             \
+    FUNCTION(easy_nextheader)          \
+    FUNCTION(easy_strerror)            \
+    FUNCTION(slist_append)             \
+    FUNCTION(slist_free_all)           \
+    FUNCTION(multi_init)               \
+    FUNCTION(multi_cleanup)            \
+    FUNCTION(multi_add_handle)         \
+    FUNCTION(multi_remove_handle)      \
+    FUNCTION(multi_perform)            \
+    FUNCTION(multi_poll)               \
+    FUNCTION(multi_wakeup)             \
+    FUNCTION(multi_info_read)
+
+/// Those functions, found in the library once it is loaded.
+struct CurlFunctions {
+#define KERFU_CURL_POINTER(name) decltype(&curl_##name) name = nullptr;
+    KERFU_CURL_FUNCTIONS(KERFU_CURL_POINTER)
+#undef KERFU_CURL_POINTER
+};
+
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 20;
 constexpr int POLL_MILLISECONDS = 1000;
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* resource) const { Release(resource); }
-};
 
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char letter) { return letter < ' '; });
@@ -40,10 +66,51 @@ HttpFailure Classify(CURLcode code) {
     }
 }
 
+/// Null, with the reason in `error`, when the library or one of its functions can't be found.
+std::shared_ptr<const CurlFunctions> LoadCurl(const std::string& library, std::string& error) {
+    // Never closed: the library keeps state of its own until the process ends.
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        error = dlerror();
+        return nullptr;
+    }
+    auto curl = std::make_shared<CurlFunctions>();
+    const auto resolve = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(handle, name));
+        if (!function) error = library + " has no " + name;
+        return function != nullptr;
+    };
+#define KERFU_CURL_RESOLVE(name) &&resolve(curl->name, "curl_" #name)
+    const bool found = true KERFU_CURL_FUNCTIONS(KERFU_CURL_RESOLVE);
+#undef KERFU_CURL_RESOLVE
+    if (!found) return nullptr;
+    if (const CURLcode code = curl->global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+        error = library + " could not start: " + curl->easy_strerror(code);
+        return nullptr;
+    }
+    return curl;
+}
+
+/// What a request gets when there is no library to make it with.
+class FailedTransfer final : public HttpTransfer {
+public:
+    explicit FailedTransfer(std::string message) {
+        result.failure = HttpFailure::Connect;
+        result.message = std::move(message);
+    }
+
+    HttpResult* Result() override { return &result; }
+    void Abort() override {}
+
+private:
+    HttpResult result;
+};
+
 class CurlTransfer final : public HttpTransfer {
 public:
-    CurlTransfer(HttpRequest given, const std::filesystem::path& authorities)
-        : request(std::move(given)) {
+    CurlTransfer(std::shared_ptr<const CurlFunctions> functions, HttpRequest given,
+                 const std::filesystem::path& authorities)
+        : functions(std::move(functions)), request(std::move(given)) {
         Configure();
         if (!authorities.empty()) Set(CURLOPT_CAINFO, authorities.c_str());
         worker = std::thread([this] { Finish(Perform()); });
@@ -58,16 +125,16 @@ public:
 
     void Abort() override {
         aborted = true;
-        curl_multi_wakeup(multi.get());
+        curl.multi_wakeup(multi.get());
     }
 
 private:
-    void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+    void Set(CURLoption option, auto value) { curl.easy_setopt(easy.get(), option, value); }
 
     template <class Value>
     Value Info(CURLINFO info) const {
         Value value{};
-        curl_easy_getinfo(easy.get(), info, &value);
+        curl.easy_getinfo(easy.get(), info, &value);
         return value;
     }
 
@@ -93,7 +160,7 @@ private:
             // Some values were stored from an earlier answer, and must not add lines of their own.
             const std::string line = name + ": " + value;
             if (HasControlCharacter(line)) continue;
-            headers.reset(curl_slist_append(headers.release(), line.c_str()));
+            headers.reset(curl.slist_append(headers.release(), line.c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headers.get());
     }
@@ -110,15 +177,15 @@ private:
         if (!IsWebAddress(request.uri) || HasControlCharacter(request.uri)) {
             return CURLE_URL_MALFORMAT;
         }
-        curl_multi_add_handle(multi.get(), easy.get());
+        curl.multi_add_handle(multi.get(), easy.get());
         int running = 0;
-        while (!aborted && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-            curl_multi_poll(multi.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
+        while (!aborted && curl.multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+            curl.multi_poll(multi.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
         }
         int more = 0;
-        const CURLMsg* outcome = curl_multi_info_read(multi.get(), &more);
+        const CURLMsg* outcome = curl.multi_info_read(multi.get(), &more);
         const CURLcode code = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi.get(), easy.get());
+        curl.multi_remove_handle(multi.get(), easy.get());
         return code;
     }
 
@@ -130,7 +197,7 @@ private:
         response.uri = Info<const char*>(CURLINFO_EFFECTIVE_URL);
         constexpr int LAST_REQUEST = -1;
         for (curl_header* header = nullptr;
-             (header = curl_easy_nextheader(easy.get(), CURLH_HEADER, LAST_REQUEST, header));) {
+             (header = curl.easy_nextheader(easy.get(), CURLH_HEADER, LAST_REQUEST, header));) {
             std::string name = header->name;
             for (char& letter : name) letter = static_cast<char>(std::tolower(uint8_t(letter)));
             std::string& value = response.headers[name];
@@ -145,7 +212,7 @@ private:
         if (code == CURLE_PARTIAL_FILE) {
             result.message = "stream too short";
         } else if (code != CURLE_OK) {
-            result.message = curl_easy_strerror(code);
+            result.message = curl.easy_strerror(code);
         } else if (const int status = result.response ? result.response->status : 0;
                    status / 100 != 2) {
             result.failure = HttpFailure::Protocol;
@@ -155,12 +222,22 @@ private:
         done = true;
     }
 
+    template <auto Release>
+    struct Releaser {
+        const CurlFunctions* curl;
+        void operator()(auto* resource) const { (curl->*Release)(resource); }
+    };
+
+    /// Shared with the client, which may be replaced while a transfer runs.
+    std::shared_ptr<const CurlFunctions> functions;
+    const CurlFunctions& curl = *functions;
     HttpRequest request;
     /// The worker's alone until `done`.
     HttpResult result;
-    std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;
-    std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi{curl_multi_init()};
-    std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy{curl_easy_init()};
+    std::unique_ptr<curl_slist, Releaser<&CurlFunctions::slist_free_all>> headers{nullptr, {&curl}};
+    std::unique_ptr<CURLM, Releaser<&CurlFunctions::multi_cleanup>> multi{curl.multi_init(),
+                                                                          {&curl}};
+    std::unique_ptr<CURL, Releaser<&CurlFunctions::easy_cleanup>> easy{curl.easy_init(), {&curl}};
     std::atomic<bool> aborted = false;
     std::atomic<bool> done = false;
     std::thread worker;
@@ -168,10 +245,20 @@ private:
 
 }  // namespace
 
+CurlHttpClient::CurlHttpClient(std::string library) : library(std::move(library)) {}
+
 std::unique_ptr<HttpTransfer> CurlHttpClient::Start(HttpRequest request) {
-    // Not before it is needed: by default the game never goes online.
-    [[maybe_unused]] static const CURLcode STARTED = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return std::make_unique<CurlTransfer>(std::move(request), authorities);
+    // Not before it is needed: by default the game never goes online, and the library and all it
+    // loads in turn take some 4 MB.
+    std::call_once(loading, [this] {
+        std::string error;
+        curl = LoadCurl(library, error);
+        if (curl) return;
+        loadError = "the HTTP library could not be loaded: " + error;
+        Log::Warning("no request can be made: {}", loadError);
+    });
+    if (!curl) return std::make_unique<FailedTransfer>(loadError);
+    return std::make_unique<CurlTransfer>(curl, std::move(request), authorities);
 }
 
 }  // namespace kerfu
