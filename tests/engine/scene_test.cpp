@@ -1,6 +1,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/call.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/templates.h"
 #include "support/game_test.h"
 
@@ -110,6 +111,28 @@ TEST_F(SceneTest, NestedTemplatesTakeOverridesAndCopiesKeepTheirOwnReferences) {
     EXPECT_LT(glm::distance(inner->Object()->Position(), Vec3(0, 0, 9)), 1e-5f);
 }
 
+TEST_F(SceneTest, CopiesKeepTagsAndLayersAndChangeThemAlone) {
+    SceneObject* original = Spawn(R"({"tag": "Lava", "layer": "Hazard", "children": [
+        {"name": "Plain"}, {"name": "Marked", "tag": "Player", "layer": "Pickup"}]})");
+    SceneObject* copy = Instantiate(original);
+    SceneObject* marked = copy->Require("Marked");
+    EXPECT_EQ(copy->Tag(), "Lava");
+    EXPECT_EQ(copy->Layer(), Layers::Find("Hazard"));
+    EXPECT_EQ(copy->Require("Plain")->Tag(), "");
+    EXPECT_EQ(copy->Require("Plain")->Layer(), Layers::Find("Hazard"));
+    EXPECT_EQ(marked->Tag(), "Player");
+    EXPECT_EQ(marked->Layer(), Layers::Find("Pickup"));
+
+    marked->SetTag("Lava");
+    copy->SetTag("");
+    copy->SetLayer(Layers::COUNT - 1);
+    EXPECT_EQ(marked->Tag(), "Lava");
+    EXPECT_EQ(copy->Tag(), "");
+    EXPECT_EQ(copy->Layer(), Layers::COUNT - 1);
+    EXPECT_EQ(original->Tag(), "Lava");
+    EXPECT_EQ(original->Layer(), Layers::Find("Hazard"));
+    EXPECT_EQ(original->Require("Marked")->Tag(), "Player");
+}
 TEST_F(SceneTest, MalformedDescriptionsNameThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"children": [{"name": "B", "Nope": {}}]})", "at /children/B/Nope: unknown component"},
@@ -210,6 +233,24 @@ TEST_F(SceneTest, ObjectsMayEndInsideTheirOwnRoutinesAndEvents) {
     third = owned->Subscribe([&] { calls += 10; });
     owned->Raise();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneTest, SubscriptionsLastUntilDisabledOrUntilDestroyed) {
+    Event<int> event;
+    auto* probe = Spawn(R"({"Probe": {}})")->Get<Probe>();
+    probe->Listen(event, &Probe::Add);
+    probe->ListenWhileEnabled(event, [probe](int amount) { probe->number += 10 * amount; });
+    event.Raise(1);
+    EXPECT_EQ(probe->number, 11);
+    probe->SetEnabled(false);
+    event.Raise(1);
+    EXPECT_EQ(probe->number, 12);
+    probe->SetEnabled(true);
+    event.Raise(1);
+    EXPECT_EQ(probe->number, 13);
+    probe->Object()->Destroy();
+    Frames(1);
+    EXPECT_FALSE(event.HasListeners());
 }
 
 TEST_F(SceneTest, AFailingHookIsLoggedAndTheFrameGoesOn) {

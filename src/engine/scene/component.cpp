@@ -4,7 +4,28 @@
 
 namespace kerfu {
 
+struct Component::Held {
+    std::vector<RoutineHandle> routines;
+    std::vector<Subscription> subscriptions;
+    std::vector<Subscription> enabledSubscriptions;
+};
+
+void Component::LetGo::operator()(Held* held) const {
+    delete held;
+}
+
 Component::~Component() = default;
+
+void Component::Keep(Subscription subscription, Lasting until) {
+    if (!held) held.reset(new Held);
+    auto& kept = until == Lasting::UntilDisabled ? held->enabledSubscriptions : held->subscriptions;
+    kept.push_back(std::move(subscription));
+}
+
+void Component::Drop(Lasting until) {
+    if (!held) return;
+    (until == Lasting::UntilDisabled ? held->enabledSubscriptions : held->subscriptions).clear();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled == on) return;
@@ -22,14 +43,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     RoutineHandle handle = Routines::Start(std::move(routine));
     // Its first step may have stopped all routines, before this one was listed among them.
     if (epoch != routineEpoch) handle.Stop();
-    std::erase_if(routines, [](const RoutineHandle& other) { return !other.IsRunning(); });
-    routines.push_back(handle);
+    if (!held) held.reset(new Held);
+    std::erase_if(held->routines, [](const RoutineHandle& other) { return !other.IsRunning(); });
+    held->routines.push_back(handle);
     return handle;
 }
 
 void Component::StopAllRoutines() {
     ++routineEpoch;
-    for (const RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
+    if (!held) return;
+    for (const RoutineHandle& routine : std::exchange(held->routines, {})) routine.Stop();
 }
 
 RoutineHandle Component::After(Wait wait, std::function<void()> callback) {

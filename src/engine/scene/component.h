@@ -48,13 +48,13 @@ public:
     /// Subscribes a lambda or one of this component's methods, until the component is destroyed.
     template <class... Args, class Listener>
     void Listen(Event<Args...>& event, Listener listener) {
-        subscriptions.push_back(event.Subscribe(Bind(std::move(listener))));
+        Keep(event.Subscribe(Bind(std::move(listener))), Lasting::UntilDestroyed);
     }
 
     /// The same until the component is next disabled. Call it from `OnEnable`.
     template <class... Args, class Listener>
     void ListenWhileEnabled(Event<Args...>& event, Listener listener) {
-        enabledSubscriptions.push_back(event.Subscribe(Bind(std::move(listener))));
+        Keep(event.Subscribe(Bind(std::move(listener))), Lasting::UntilDisabled);
     }
 
     // Hooks. The engine calls them; an exception from one is logged and the game goes on.
@@ -90,6 +90,17 @@ private:
     friend class Lifecycle;
     friend class SceneObject;
 
+    /// Routines and subscriptions, made with the first: most components never hold any.
+    struct Held;
+    struct LetGo {
+        void operator()(Held* held) const;
+    };
+    enum class Lasting { UntilDestroyed, UntilDisabled };
+
+    void Keep(Subscription subscription, Lasting until);
+    /// Ends the subscriptions kept until then.
+    void Drop(Lasting until);
+
     template <class Method, class Class>
     auto Bind(Method Class::*method) {
         return [self = static_cast<Class*>(this), method](auto&&... args) {
@@ -101,6 +112,8 @@ private:
         return callable;
     }
 
+    // The first member fills the room that `Tracked` leaves at its end.
+    uint32_t routineEpoch = 0;
     SceneObject* object = nullptr;
     const ComponentType* type = nullptr;
     bool enabled = true;
@@ -109,10 +122,7 @@ private:
     bool started = false;
     bool destroyed = false;
     uint8_t listedPhases = 0;
-    uint32_t routineEpoch = 0;
-    std::vector<RoutineHandle> routines;
-    std::vector<Subscription> subscriptions;
-    std::vector<Subscription> enabledSubscriptions;
+    std::unique_ptr<Held, LetGo> held;
 };
 
 }  // namespace kerfu

@@ -53,7 +53,7 @@ void Lifecycle::Refresh(Component& component) {
         Enlist(component);
         Protected(component, [&] { component.OnEnable(); });
     } else {
-        component.enabledSubscriptions.clear();
+        component.Drop(Component::Lasting::UntilDisabled);
         Protected(component, [&] { component.OnDisable(); });
     }
 }
@@ -167,7 +167,7 @@ void Lifecycle::Retire(Component& component) {
     component.destroyed = true;
     component.StopAllRoutines();
     Refresh(component);
-    component.subscriptions.clear();
+    component.Drop(Component::Lasting::UntilDestroyed);
     if (component.created) Protected(component, [&] { component.OnDestroy(); });
 }
 

@@ -1,6 +1,8 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <deque>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -15,6 +17,15 @@ namespace {
 constexpr std::string_view SET_ACTIVE = "SetActive";
 
 int liveCount = 0;
+
+/// Every tag that an object has had, each once, so that an object holds only its place here: a
+/// scene has a handful of tags over tens of thousands of objects. Never shrinks, so that
+/// references to them stay good, and never destroyed, as objects may still go while the
+/// program's statics end.
+std::deque<std::string>& KnownTags() {
+    static auto* tags = new std::deque<std::string>(1);
+    return *tags;
+}
 
 }  // namespace
 
@@ -45,6 +56,24 @@ void SceneObject::Destroy() {
 
 int SceneObject::LiveCount() {
     return liveCount;
+}
+
+const std::string& SceneObject::Tag() const {
+    return KnownTags()[tag];
+}
+
+void SceneObject::SetTag(std::string_view newTag) {
+    std::deque<std::string>& tags = KnownTags();
+    const auto found = newTag.empty() ? tags.begin() : std::ranges::find(tags, newTag);
+    if (found != tags.end()) {
+        tag = static_cast<uint16_t>(found - tags.begin());
+        return;
+    }
+    if (tags.size() > std::numeric_limits<uint16_t>::max()) {
+        throw std::length_error(fmt::format("too many tags for \"{}\"", newTag));
+    }
+    tag = static_cast<uint16_t>(tags.size());
+    tags.emplace_back(newTag);
 }
 
 std::string SceneObject::Path() const {

@@ -36,9 +36,10 @@ public:
     std::string Path() const;
 
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
-    const std::string& Tag() const { return tag; }
-    void SetTag(std::string newTag) { tag = std::move(newTag); }
+    /// From 0 up to `Layers::COUNT`.
+    void SetLayer(int newLayer) { layer = static_cast<uint8_t>(newLayer); }
+    const std::string& Tag() const;
+    void SetTag(std::string_view newTag);
 
     /// Its own switch.
     bool IsActiveSelf() const { return activeSelf; }
@@ -82,7 +83,7 @@ public:
     void SetLocalPose(const Vec3& position, const Quat& rotation);
     void SetLocalScale(const Vec3& scale);
 
-    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    Vec3 Position() const;
     Quat Rotation() const;
     /// Exact unless a turned child hangs under an unevenly scaled parent.
     Vec3 WorldScale() const;
@@ -95,7 +96,7 @@ public:
     Vec3 Forward() const { return Rotation() * FORWARD; }
     void LookAt(const Vec3& target, const Vec3& up = UP);
 
-    const Mat4& WorldMatrix() const;
+    Mat4 WorldMatrix() const;
     /// Changes whenever the world matrix does: the object or one above it moved or changed
     /// parents. What is worked out from the matrix may be kept while this stays the same.
     uint32_t TransformVersion() const { return transformVersion; }
@@ -195,24 +196,26 @@ private:
     void MarkMoved();
     void UpdateWorldTransform() const;
 
+    // Ordered to leave little room between members; the first fills the room that `Tracked`
+    // leaves at its end. A scene holds tens of thousands of objects.
+    uint32_t transformVersion = 1;
     std::string name;
-    std::string tag;
-    int layer = 0;
-    bool activeSelf = true;
-    bool active = false;
-
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  // Owned.
     std::vector<std::unique_ptr<Component>> components;
-    bool hasTransformWatcher = false;
 
     Vec3 localPosition;
+    mutable uint32_t worldVersion = 0;
     Quat localRotation;
     Vec3 localScale = Vec3(1);
-    uint32_t transformVersion = 1;
-    mutable uint32_t worldVersion = 0;
+    uint16_t tag = 0;  // In the list of the tags that objects have had; the first is none.
+    uint8_t layer = 0;
+    bool activeSelf = true;
+    bool active = false;
+    bool hasTransformWatcher = false;
     mutable Quat worldRotation;
-    mutable Mat4 worldMatrix;
+    /// The world matrix without its last row, which is always (0, 0, 0, 1).
+    mutable glm::mat4x3 worldMatrix;
 };
 
 /// A copy of a template or of any other object, named "<name>(Clone)", with the declared fields of

@@ -53,9 +53,14 @@ void SceneObject::LookAt(const Vec3& target, const Vec3& up) {
     if (direction != Vec3(0)) SetRotation(LookRotation(direction, up));
 }
 
-const Mat4& SceneObject::WorldMatrix() const {
+Vec3 SceneObject::Position() const {
     if (worldVersion != transformVersion) UpdateWorldTransform();
-    return worldMatrix;
+    return worldMatrix[3];
+}
+
+Mat4 SceneObject::WorldMatrix() const {
+    if (worldVersion != transformVersion) UpdateWorldTransform();
+    return Mat4(worldMatrix);
 }
 
 Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {
@@ -76,12 +81,13 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::UpdateWorldTransform() const {
-    worldMatrix = ComposeMatrix(localPosition, localRotation, localScale);
+    Mat4 matrix = ComposeMatrix(localPosition, localRotation, localScale);
     worldRotation = localRotation;
     if (Parent()) {
-        worldMatrix = parent->WorldMatrix() * worldMatrix;
+        matrix = parent->WorldMatrix() * matrix;
         worldRotation = parent->worldRotation * localRotation;
     }
+    worldMatrix = glm::mat4x3(matrix);
     worldVersion = transformVersion;
 }
 
