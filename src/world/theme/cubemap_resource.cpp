@@ -28,16 +28,23 @@ std::string FaceFile(const std::string& path, int index) {
     return fmt::format("{}{}.jpg", path, index);
 }
 
-/// Packing a face takes a good part of a second: the workers take one each. Answers how many are
-/// left. Outside the routine, so that each job owns copies of all it uses even if the routine is
-/// stopped first: a lambda made in a coroutine's body may reach into the coroutine's frame.
+/// Packing a face takes a good part of a second, and the face's pixels (4 MB at 1024 x 1024) are
+/// held all that time: two workers take three faces each, one after the other, so that no more than
+/// two faces' pixels are held at once. That is at the start, where the heap's peak is, beside the
+/// models' meshes being read, whose jobs keep the other workers busy: the sky is in no later for
+/// it. Answers how many are left. Outside the routine, so that each job owns
+/// copies of all it uses even if the routine is stopped first: a lambda made in a coroutine's body
+/// may reach into the coroutine's frame.
 std::shared_ptr<std::atomic<int>> LoadOnWorkers(const std::string& path, bool shrink, int size,
                                                 const std::shared_ptr<Faces>& faces) {
+    constexpr int AT_ONCE = 2;
     auto left = std::make_shared<std::atomic<int>>(CubeTexture::FACE_COUNT);
-    for (int i = 0; i < CubeTexture::FACE_COUNT; ++i) {
-        Workers::Submit([path, shrink, size, faces, left, i] {
-            (*faces)[i] = LoadFace(FaceFile(path, i), shrink, size);
-            --*left;
+    for (int first = 0; first < AT_ONCE; ++first) {
+        Workers::Submit([path, shrink, size, faces, left, first] {
+            for (int i = first; i < CubeTexture::FACE_COUNT; i += AT_ONCE) {
+                (*faces)[i] = LoadFace(FaceFile(path, i), shrink, size);
+                --*left;
+            }
         });
     }
     return left;
