@@ -32,9 +32,9 @@ std::string FaceFile(const std::string& path, int index) {
 /// held all that time: two workers take three faces each, one after the other, so that no more than
 /// two faces' pixels are held at once. That is at the start, where the heap's peak is, beside the
 /// models' meshes being read, whose jobs keep the other workers busy: the sky is in no later for
-/// it. Answers how many are left. Outside the routine, so that each job owns
-/// copies of all it uses even if the routine is stopped first: a lambda made in a coroutine's body
-/// may reach into the coroutine's frame.
+/// it. Answers how many are left. Outside the routine, so that each job owns copies of all it uses
+/// even if the routine is stopped first: a lambda made in a coroutine's body may reach into the
+/// coroutine's frame.
 std::shared_ptr<std::atomic<int>> LoadOnWorkers(const std::string& path, bool shrink, int size,
                                                 const std::shared_ptr<Faces>& faces) {
     constexpr int AT_ONCE = 2;
