@@ -30,6 +30,9 @@ public:
     /// Called once a frame. Once no program has been compiled for a while, lets the compiler's
     /// library of built-in functions go (7 MB on software GL); the next compile builds it again.
     static void LetIdleCompilerGo();
+    /// How often the compiler has built that library: for the first program, and again for the
+    /// first after each time it was let go.
+    static int CompilerBuilds() { return compilerBuilds; }
 
     void Use() const { glUseProgram(program); }
     /// -1, which the device ignores, for a uniform that the shader doesn't use.
@@ -40,8 +43,9 @@ public:
 private:
     void ListUniforms();
 
-    /// Frames since a program was compiled, while the compiler is held.
-    static inline int idleFrames = -1;
+    /// When a program was last compiled, by the real clock; negative once the compiler is let go.
+    static inline double lastCompiled = -1;
+    static inline int compilerBuilds = 0;
 
     GLuint program;
     std::vector<Uniform> builtIns;
