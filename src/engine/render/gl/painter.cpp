@@ -22,16 +22,6 @@ constexpr float TIME_PERIOD = 3600;
 constexpr int SKY_RIM_SIDES = 32;
 /// The longest gap of pieces out of view that a run of pieces in view is drawn over.
 constexpr GLsizei MAX_SKIPPED_INDICES = 128 * 3;
-/// Programs that a run draws with and the title doesn't. Each linked in the run, after the idle
-/// compiler had been let go, had it build its library of built-in functions again (7 MB on
-/// software GL) on top of all that the run holds: the run's peak of memory. They are linked
-/// with the sky's instead, at the title, while its own programs keep the compiler alive.
-constexpr std::pair<std::string_view, unsigned> LINKED_AHEAD[] = {
-    {"Unlit/Transparent", 0},
-    {"Unlit/Transparent", ShaderProgram::SHADOWS | ShaderProgram::TEXTURED},
-    {"Flow", ShaderProgram::SHADOWS | ShaderProgram::TEXTURED},
-    {"Lit", ShaderProgram::SHADOWS},
-};
 
 const Material& SpriteMaterial() {
     static const Material material = [] {
@@ -104,10 +94,11 @@ void Painter::Draw(std::span<const DrawItem> items, Batches batches,
 }
 
 void Painter::DrawSky(const Material& material) {
+    // The first sky drawn is the title's, whose own programs keep the compiler alive.
     if (!linkedAhead) {
         linkedAhead = true;
-        for (const auto& [shader, features] : LINKED_AHEAD) {
-            programs.try_emplace({std::string(shader), features}, std::string(shader), features);
+        for (const auto& [shader, features] : ShaderProgram::LinkedAhead()) {
+            programs.try_emplace({shader, features}, shader, features);
         }
     }
     UseMaterial(material, nullptr, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -75,6 +76,31 @@ ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
 
 ShaderProgram::~ShaderProgram() {
     if (contextAlive) glDeleteProgram(program);
+}
+
+std::vector<std::pair<std::string, unsigned>> ShaderProgram::LinkedAhead() {
+    constexpr std::string_view FILE = "Shaders/LinkedAhead.txt";
+    const auto text = Resources::ReadText(FILE);
+    if (!text) throw ResourceError(std::string(FILE) + ": there is no such file");
+    std::vector<std::pair<std::string, unsigned>> linked;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string shader;
+        if (!(words >> shader) || shader.starts_with('#')) continue;
+        unsigned features = 0;
+        for (std::string word; words >> word;) {
+            if (word == "shadows") {
+                features |= SHADOWS;
+            } else if (word == "textured") {
+                features |= TEXTURED;
+            } else {
+                throw ResourceError(fmt::format("{}: no feature is called \"{}\"", FILE, word));
+            }
+        }
+        linked.emplace_back(shader, features);
+    }
+    return linked;
 }
 
 void ShaderProgram::LetIdleCompilerGo() {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -33,6 +34,9 @@ public:
     /// How often the compiler has built that library: for the first program, and again for the
     /// first after each time it was let go.
     static int CompilerBuilds() { return compilerBuilds; }
+    /// The shaders and features of Shaders/LinkedAhead.txt: programs to link while the compiler
+    /// is alive anyway, so that what is drawn later doesn't have it built again.
+    static std::vector<std::pair<std::string, unsigned>> LinkedAhead();
 
     void Use() const { glUseProgram(program); }
     /// -1, which the device ignores, for a uniform that the shader doesn't use.
