@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -105,6 +106,18 @@ TEST_F(RenderTest, ASightLineMeetsOnlyTheSurfacesThatACameraWouldSeeInFrontOfIts
         own.SetColor(Material::MAIN_COLOR, Color(1, 1, 1, alpha));
         EXPECT_EQ(sees({0, 0, 0}, {0, 0, 6}), hides) << alpha;
     }
+}
+
+TEST_F(RenderTest, ASightLineToSeveralTargetsFindsWhatHidesAnyOfThemOnce) {
+    auto* middle = Show(R"({"position": [0, 0, 3], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    auto* right = Show(R"({"position": [2, 0, 3], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    // Between the lines, within the box around all of them, but in the way of none.
+    Show(R"({"position": [1, 0, 3], "scale": 0.5, "MeshRenderer": {}})");
+    // The middle hides the first and the third; the last is within its target's reach.
+    const std::vector<Vec3> targets = {{0, 0, 6}, {4, 0, 6}, {0.2f, 0, 6}, {0, 0, 0.3f}};
+    const std::vector<MeshRenderer*> found = MeshesInSight({0, 0, 0}, targets, 0.5f);
+    EXPECT_EQ(std::set(found.begin(), found.end()), std::set<MeshRenderer*>({middle, right}));
+    EXPECT_EQ(found.size(), 2u);
 }
 
 TEST_F(RenderTest, APackedMeshIsReadInOnceWhenFirstDrawnOrInASightLine) {

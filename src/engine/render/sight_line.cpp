@@ -1,5 +1,7 @@
 #include "engine/render/sight_line.h"
 
+#include <optional>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -125,15 +127,40 @@ bool MeshHides(const MeshRenderer& renderer, const Segment& world, Faded faded) 
 
 std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, float targetReach,
                                          Faded faded, const SightFilter& wanted) {
+    return MeshesInSight(eye, std::span(&target, 1), targetReach, faded, wanted);
+}
+
+std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, std::span<const Vec3> targets,
+                                         float targetReach, Faded faded,
+                                         const SightFilter& wanted) {
     std::vector<MeshRenderer*> found;
-    const float length = glm::distance(eye, target) - targetReach;
-    if (length <= 0) return found;
-    const Segment world{eye, eye + glm::normalize(target - eye) * length};
+    std::vector<Segment> lines;
+    for (const Vec3& target : targets) {
+        const float length = glm::distance(eye, target) - targetReach;
+        if (length > 0) lines.emplace_back(eye, eye + glm::normalize(target - eye) * length);
+    }
+    if (lines.empty()) return found;
+    // Reading a renderer's bounds is most of a look's cost, so each is read once for all lines.
+    Bounds reach = lines.front().reach;
+    for (const Segment& line : lines) {
+        reach = {glm::min(reach.min, line.reach.min), glm::max(reach.max, line.reach.max)};
+    }
     for (MeshRenderer* renderer : MeshRenderer::All()) {
         if (!renderer->mesh || renderer->hiddenByLod) continue;
-        if (Crosses(renderer->WorldBounds(), world) && (!wanted || wanted(*renderer)) &&
-            MeshHides(*renderer, world, faded)) {
-            found.push_back(renderer);
+        const Bounds bounds = renderer->WorldBounds();
+        if (glm::any(glm::lessThan(reach.max, bounds.min)) ||
+            glm::any(glm::greaterThan(reach.min, bounds.max))) {
+            continue;
+        }
+        std::optional<bool> asked;
+        for (const Segment& line : lines) {
+            if (!Crosses(bounds, line)) continue;
+            if (!asked) asked = !wanted || wanted(*renderer);
+            if (!*asked) break;
+            if (MeshHides(*renderer, line, faded)) {
+                found.push_back(renderer);
+                break;
+            }
         }
     }
     return found;

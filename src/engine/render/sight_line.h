@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -26,6 +27,11 @@ using SightFilter = std::function<bool(const MeshRenderer&)>;
 /// tested, all of them without it.
 std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, const Vec3& target, float targetReach,
                                          Faded faded = Faded::Ignored,
+                                         const SightFilter& wanted = {});
+
+/// The meshes that hide any of `targets` from `eye`, each once, in one pass over the meshes.
+std::vector<MeshRenderer*> MeshesInSight(const Vec3& eye, std::span<const Vec3> targets,
+                                         float targetReach, Faded faded = Faded::Ignored,
                                          const SightFilter& wanted = {});
 
 }  // namespace kerfu

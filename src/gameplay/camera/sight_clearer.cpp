@@ -94,8 +94,10 @@ void SightClearer::FindWhatIsInTheWay(const SceneObject& doll) {
 
 void SightClearer::FindWhatHidesTheLivingDoll(const PlayerController& player) {
     const SceneObject& self = *Object();
-    const std::array<const SceneObject*, 2> parts = {player.playerXForm.Get(),
-                                                     player.player->driversHead.Get()};
+    std::vector<Vec3> parts;
+    for (const SceneObject* part : {player.playerXForm.Get(), player.player->driversHead.Get()}) {
+        if (part) parts.push_back(part->Position());
+    }
     // The land, the player's own things and the landscape are never faded, so their triangles
     // need no test.
     const SightFilter fadable = [&](const MeshRenderer& renderer) {
@@ -104,12 +106,9 @@ void SightClearer::FindWhatHidesTheLivingDoll(const PlayerController& player) {
         return !keptWhileAlive.Contains(thing->Layer()) && !thing->IsWithin(player.Object()) &&
                std::max({size.x, size.y, size.z}) <= WIDEST_THING;
     };
-    for (const SceneObject* doll : parts) {
-        if (!doll) continue;
-        for (MeshRenderer* renderer : MeshesInSight(self.Position(), doll->Position(),
-                                                    DOLL_MIDDLE_REACH, Faded::Counted, fadable)) {
-            MarkInTheWay(renderer);
-        }
+    for (MeshRenderer* renderer :
+         MeshesInSight(self.Position(), parts, DOLL_MIDDLE_REACH, Faded::Counted, fadable)) {
+        MarkInTheWay(renderer);
     }
 }
 
