@@ -106,6 +106,26 @@ TEST_F(PhysicsTest, AJointTurnsOnlyWithinItsLimits) {
     }
 }
 
+TEST_F(PhysicsTest, ADrivenBodyThatTouchesNothingStillHoldsItsJointAndIsHitAgainOnceItDoes) {
+    Ball({5, 0, 0});  // Another island before the shoulder's.
+    SceneObject* shoulder = Spawn(R"({"Body": {"useGravity": false}, "SphereCollider": {},
+        "children": [{"Body": {}, "SphereCollider": {"center": [0, -1, 0]}, "Joint": {}}]})");
+    const SceneObject* arm = shoulder->Child(0);
+    Frames(5);
+    Body& body = *shoulder->Get<Body>();
+    body.kinematic = true;
+    body.detectCollisions = false;
+    const Vec3 above(0, 3, 0);
+    EXPECT_NEAR(Physics::Raycast(above, -UP, 5)->point.y, -0.5f, 0.05f) << "rays pass through";
+    for (int frame = 0; frame < 60; ++frame) {
+        shoulder->SetPosition(RIGHT * (frame * 0.02f));
+        Frames();
+        ASSERT_LT(glm::distance(arm->Position(), shoulder->Position()), 0.05f) << frame;
+    }
+    body.detectCollisions = true;
+    EXPECT_NEAR(Physics::Raycast(above + shoulder->Position(), -UP, 5)->point.y, 0.5f, 0.01f);
+}
+
 TEST_F(PhysicsTest, AContactIsToldOnLandingNotWhileResting) {
     auto* floor = Spawn(R"({"BoxCollider": {"size": [9, 1, 9]}, "TouchLog": {}})")->Get<TouchLog>();
     Body* ball = Ball({0, 1.2f, 0}, {0, -20, 0});

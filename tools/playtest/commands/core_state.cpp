@@ -1,6 +1,7 @@
 #include "core/quality/quality_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/enum_names.h"
+#include "engine/render/gl/shader_program.h"
 #include "playtest/command.h"
 #include "screens/frontend/eggs/reward_chest_manager.h"
 
@@ -12,6 +13,10 @@ const StateFields SAVE_GAME([](Json& state) {
     state["balance"] = GameData::GetTotalCoinCount();
     state["bestDistance"] = GameData::GetTravelledDistanceMax();
     state["eggs"] = RewardChestManager::Instance().chests.size();
+});
+
+const StateFields DRAWING([](Json& state) {
+    state["compilerBuilds"] = gl::ShaderProgram::CompilerBuilds();
 });
 
 const SetUpStep HOLD_QUALITY([](Session& session) {

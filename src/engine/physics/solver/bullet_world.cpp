@@ -57,7 +57,13 @@ void BulletWorld::Rejoin(Proxy& proxy, const Proxy::Role& role) {
     if (proxy.IsInWorld()) dynamics.removeRigidBody(&proxy);
     proxy.TakeRole(role);
     proxy.ReadPose();
-    dynamics.addRigidBody(&proxy);
+    if (role.NeedsWorld()) {
+        dynamics.addRigidBody(&proxy);
+    } else {
+        // Marked as the world marks what stands still, so that a joint to it finds no island.
+        proxy.setIslandTag(-1);
+        proxy.setCompanionId(-2);
+    }
 }
 
 bool BulletWorld::needBroadphaseCollision(btBroadphaseProxy* first,

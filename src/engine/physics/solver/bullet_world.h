@@ -15,7 +15,8 @@ public:
 
     btDiscreteDynamicsWorld& Dynamics() { return dynamics; }
 
-    /// Takes a proxy out of the world and puts it back in a role, with all its pairs found anew.
+    /// Takes a proxy out of the world and puts it back in a role, with all its pairs found anew;
+    /// back only if the role needs the world.
     void Rejoin(Proxy& proxy, const Proxy::Role& role);
 
     /// Lifts a body whose centre crossed a surface during the last inner step back in front of it.

@@ -21,6 +21,9 @@ public:
         Vec3 scale;
 
         bool Matches(const Role& other) const;
+        /// Whether the solver has any use for it: it moves it, or it may touch or be hit. A
+        /// shape that only follows a driven object, touching nothing, stays out of the world.
+        bool NeedsWorld() const { return mass > 0 || collides; }
     };
 
     Proxy(Collider& collider, uint64_t id);
@@ -35,6 +38,7 @@ public:
     bool IsDynamic() const { return role.mass > 0; }
     bool IsSolid() const { return role.collides && !trigger; }
     bool IsInWorld() const { return getBroadphaseHandle() != nullptr; }
+    bool HasRole() const { return shape != nullptr; }
     /// From the object's origin to the shape's centre, along the object's axes.
     Vec3 Offset() const { return collider.center * role.scale; }
 

@@ -85,7 +85,7 @@ void Simulation::CatchUp() {
     for (Proxy* proxy : moved) {
         UpdateRole(*proxy);
         proxy->ReadPose();
-        world->Dynamics().updateSingleAabb(proxy);
+        if (proxy->IsInWorld()) world->Dynamics().updateSingleAabb(proxy);
         proxy->moved = false;
     }
     moved.clear();
@@ -94,7 +94,7 @@ void Simulation::CatchUp() {
 
 void Simulation::UpdateRole(Proxy& proxy) {
     const Proxy::Role role = proxy.WantedRole();
-    if (proxy.IsInWorld() && role.Matches(proxy.role)) return;
+    if (proxy.HasRole() && role.Matches(proxy.role)) return;
     if (proxy.IsDynamic() && role.mass == 0) {
         // It is no longer shown a step behind, so neither may the bodies that hang on it be.
         for (Proxy* other : movers) {

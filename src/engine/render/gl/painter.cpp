@@ -94,6 +94,13 @@ void Painter::Draw(std::span<const DrawItem> items, Batches batches,
 }
 
 void Painter::DrawSky(const Material& material) {
+    // The first sky drawn is the title's, whose own programs keep the compiler alive.
+    if (!linkedAhead) {
+        linkedAhead = true;
+        for (const auto& [shader, features] : ShaderProgram::LinkedAhead()) {
+            programs.try_emplace({shader, features}, shader, features);
+        }
+    }
     UseMaterial(material, nullptr, false);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

@@ -93,6 +93,7 @@ private:
     Frustum frustum{Mat4(1)};
     int handOverEvery = 0;
     int drawnSinceHandOver = 0;
+    bool linkedAhead = false;
     std::map<std::pair<std::string, unsigned>, ShaderProgram> programs;
     std::vector<glm::mat3x4> transformRows;
     Buffer transforms;

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
 #include "engine/base/memory.h"
+#include "engine/base/time.h"
 
 namespace kerfu::gl {
 namespace {
 
 constexpr GLsizei MAX_REPORT_LENGTH = 2048;
 /// Programs come in bursts, when a scene or a screen is first drawn: a burst shares one library.
-constexpr int COMPILER_IDLE_FRAMES = 120;
+/// Counted in time, not frames: after the launch's few programs the frames of the loading are long,
+/// and 120 of them once kept the library through the loading's peak of memory at Low.
+constexpr double COMPILER_IDLE_SECONDS = 0.5;
 
 /// The file's text with each "#include Name" replaced by Shaders/Name.glsl.
 std::string ReadSource(const std::string& path) {
@@ -54,7 +58,8 @@ void AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned
 
 ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
     : program(glCreateProgram()) {
-    idleFrames = 0;
+    if (lastCompiled < 0) ++compilerBuilds;
+    lastCompiled = Time::Real();
     const std::string path = "Shaders/" + name + ".glsl";
     AttachStage(program, GL_VERTEX_SHADER, path, features);
     AttachStage(program, GL_FRAGMENT_SHADER, path, features);
@@ -73,9 +78,34 @@ ShaderProgram::~ShaderProgram() {
     if (contextAlive) glDeleteProgram(program);
 }
 
+std::vector<std::pair<std::string, unsigned>> ShaderProgram::LinkedAhead() {
+    constexpr std::string_view FILE = "Shaders/LinkedAhead.txt";
+    const auto text = Resources::ReadText(FILE);
+    if (!text) throw ResourceError(std::string(FILE) + ": there is no such file");
+    std::vector<std::pair<std::string, unsigned>> linked;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string shader;
+        if (!(words >> shader) || shader.starts_with('#')) continue;
+        unsigned features = 0;
+        for (std::string word; words >> word;) {
+            if (word == "shadows") {
+                features |= SHADOWS;
+            } else if (word == "textured") {
+                features |= TEXTURED;
+            } else {
+                throw ResourceError(fmt::format("{}: no feature is called \"{}\"", FILE, word));
+            }
+        }
+        linked.emplace_back(shader, features);
+    }
+    return linked;
+}
+
 void ShaderProgram::LetIdleCompilerGo() {
-    if (idleFrames < 0 || ++idleFrames < COMPILER_IDLE_FRAMES) return;
-    idleFrames = -1;
+    if (lastCompiled < 0 || Time::Real() - lastCompiled < COMPILER_IDLE_SECONDS) return;
+    lastCompiled = -1;
     // Rebuilding it takes some 8 ms. What it frees lies amid the heap: hand the pages back.
     glReleaseShaderCompiler();
     ReturnFreeMemory();

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -30,6 +31,12 @@ public:
     /// Called once a frame. Once no program has been compiled for a while, lets the compiler's
     /// library of built-in functions go (7 MB on software GL); the next compile builds it again.
     static void LetIdleCompilerGo();
+    /// How often the compiler has built that library: for the first program, and again for the
+    /// first after each time it was let go.
+    static int CompilerBuilds() { return compilerBuilds; }
+    /// The shaders and features of Shaders/LinkedAhead.txt: programs to link while the compiler
+    /// is alive anyway, so that what is drawn later doesn't have it built again.
+    static std::vector<std::pair<std::string, unsigned>> LinkedAhead();
 
     void Use() const { glUseProgram(program); }
     /// -1, which the device ignores, for a uniform that the shader doesn't use.
@@ -40,8 +47,9 @@ public:
 private:
     void ListUniforms();
 
-    /// Frames since a program was compiled, while the compiler is held.
-    static inline int idleFrames = -1;
+    /// When a program was last compiled, by the real clock; negative once the compiler is let go.
+    static inline double lastCompiled = -1;
+    static inline int compilerBuilds = 0;
 
     GLuint program;
     std::vector<Uniform> builtIns;
