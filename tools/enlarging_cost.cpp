@@ -84,6 +84,8 @@ int Run(int argc, char** argv) {
     for (const auto arithmetic : kerfu::PictureEnlarger::Available()) {
         auto& enlarger = *enlargers.emplace_back(std::make_unique<kerfu::PictureEnlarger>(
             smallWidth, smallHeight, width, height, arithmetic));
+        // The large picture is made at the first enlargement.
+        enlarger.EnlargeAndTurnOver();
         ways.push_back({NameOf(arithmetic), enlarger.Small(), enlarger.Large(),
                         [&enlarger] { enlarger.EnlargeAndTurnOver(); }});
     }

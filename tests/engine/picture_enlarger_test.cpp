@@ -159,5 +159,42 @@ TEST(PictureEnlarger, EveryArithmeticGivesTheSamePicture) {
     }
 }
 
+TEST(PictureEnlarger, RowsEnlargedAStripAtATimeAreThoseOfTheWholePicture) {
+    // Strips that divide the height and strips whose last is short, with every arithmetic, at
+    // twice the size (quarters) and at a size whose weights are rounded.
+    struct Size {
+        int fromWidth, fromHeight, toWidth, toHeight, rows;
+    };
+    for (const Size& size : {Size{640, 360, 1280, 720, 64}, Size{37, 23, 74, 46, 5},
+                             Size{29, 70, 61, 141, 16}, Size{13, 9, 13, 9, 9}}) {
+        for (const VectorArithmetic arithmetic : PictureEnlarger::Available()) {
+            PictureEnlarger enlarger(size.fromWidth, size.fromHeight, size.toWidth, size.toHeight,
+                                     arithmetic);
+            EXPECT_TRUE(enlarger.Large().empty()) << "no large picture before it is asked for";
+            auto small = enlarger.Small();
+            for (size_t i = 0; i < small.size(); ++i) {
+                small[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+            }
+            const size_t rowBytes = static_cast<size_t>(size.toWidth) * 4;
+            std::vector<uint8_t> strips(rowBytes * size.toHeight, 7);
+            for (int top = 0; top < size.toHeight; top += size.rows) {
+                // Room for more rows than are left: only those are written.
+                std::vector<uint8_t> room(rowBytes * size.rows, 7);
+                enlarger.EnlargeRows(top, room);
+                const int count = std::min(size.rows, size.toHeight - top);
+                std::copy_n(room.begin(), rowBytes * count, strips.begin() + rowBytes * top);
+                EXPECT_TRUE(std::all_of(room.begin() + rowBytes * count, room.end(),
+                                        [](uint8_t byte) { return byte == 7; }));
+            }
+            enlarger.EnlargeAndTurnOver();
+            const auto whole = enlarger.Large();
+            ASSERT_EQ(whole.size(), strips.size());
+            EXPECT_TRUE(std::equal(whole.begin(), whole.end(), strips.begin()))
+                << size.fromWidth << "x" << size.fromHeight << " to " << size.toWidth << "x"
+                << size.toHeight << ", arithmetic " << static_cast<int>(arithmetic);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kerfu

@@ -70,10 +70,7 @@ PictureEnlarger::PictureEnlarger(int fromWidth, int fromHeight, int toWidth, int
       toHeight(toHeight),
       rowCode(Code().For(arithmetic, "enlarge")),
       small(static_cast<size_t>(fromWidth) * fromHeight * 4),
-      largeRoom(static_cast<size_t>(toWidth) * toHeight * 4 + CACHE_LINE),
       rows(Taps(fromHeight, toHeight)) {
-    const auto misaligned = reinterpret_cast<uintptr_t>(largeRoom.data()) % CACHE_LINE;
-    large = largeRoom.data() + (CACHE_LINE - misaligned) % CACHE_LINE;
     const std::vector<Tap> columns = Taps(fromWidth, toWidth);
     const auto inQuarters = [](const Tap& tap) { return tap.weight % QUARTER == 0; };
     quarters = std::ranges::all_of(columns, inQuarters) && std::ranges::all_of(rows, inQuarters);
@@ -96,10 +93,26 @@ PictureEnlarger::PictureEnlarger(int fromWidth, int fromHeight, int toWidth, int
 PictureEnlarger::~PictureEnlarger() = default;
 
 void PictureEnlarger::EnlargeAndTurnOver() {
-    Workers::Share(static_cast<int>(bands.size()), [this](int band) { Enlarge(bands[band]); });
+    if (!large) {
+        largeRoom.resize(static_cast<size_t>(toWidth) * toHeight * 4 + CACHE_LINE);
+        const auto misaligned = reinterpret_cast<uintptr_t>(largeRoom.data()) % CACHE_LINE;
+        large = largeRoom.data() + (CACHE_LINE - misaligned) % CACHE_LINE;
+    }
+    Workers::Share(static_cast<int>(bands.size()), [this](int band) {
+        Enlarge(bands[band], bands[band].first, bands[band].last, large, 0, true);
+    });
 }
 
-void PictureEnlarger::Enlarge(Band& band) {
+void PictureEnlarger::EnlargeRows(int top, std::span<uint8_t> out) {
+    const int count =
+        std::min(static_cast<int>(out.size() / (static_cast<size_t>(toWidth) * 4)), toHeight - top);
+    if (count <= 0) return;
+    // From the bottom up, the rows from `top` down are these.
+    Enlarge(bands.front(), toHeight - top - count, toHeight - top, out.data(), top, false);
+}
+
+void PictureEnlarger::Enlarge(Band& band, int first, int last, uint8_t* out, int outTop,
+                              bool pastCaches) {
     const size_t fromBytes = static_cast<size_t>(fromWidth) * 4;
     const size_t toBytes = static_cast<size_t>(toWidth) * 4;
     // A row of the small picture filtered across, from the band's two slots: a row missing goes
@@ -121,12 +134,12 @@ void PictureEnlarger::Enlarge(Band& band) {
         band.acrossRow[slot] = row;
         return band.across[slot].data();
     };
-    for (int y = band.first; y < band.last; ++y) {
+    for (int y = first; y < last; ++y) {
         const Tap& tap = rows[y];
         const int16_t* lower = fetch(tap.first, tap.second);
         const int16_t* upper = fetch(tap.second, tap.first);
-        down(lower, upper, tap.weight, large + (toHeight - 1 - y) * toBytes,
-             static_cast<int>(toBytes));
+        down(lower, upper, tap.weight, out + (toHeight - 1 - y - outTop) * toBytes,
+             static_cast<int>(toBytes), pastCaches);
     }
 }
 

@@ -30,13 +30,18 @@ public:
 
     /// The small picture, its rows from the bottom up.
     std::span<uint8_t> Small() { return small; }
-    /// The enlarged picture, its rows from the top down, as a device's screen holds them.
+    /// The enlarged picture, its rows from the top down, as a device's screen holds them; empty
+    /// until the first `EnlargeAndTurnOver`.
     std::span<const uint8_t> Large() const {
-        return {large, static_cast<size_t>(toWidth) * toHeight * 4};
+        return {large, large ? static_cast<size_t>(toWidth) * toHeight * 4 : 0};
     }
     /// Enlarges the small picture into the large; the rows are shared out between this thread and
     /// the idle workers.
     void EnlargeAndTurnOver();
+    /// Enlarges only the rows of the large picture from `top` down that `out` holds whole, into
+    /// `out`, as `Large()` would hold them, on this thread, into the caches: for a copy that reads
+    /// them at once. No large picture is kept for it.
+    void EnlargeRows(int top, std::span<uint8_t> out);
 
     const int fromWidth;
     const int fromHeight;
@@ -58,12 +63,15 @@ public:
 
 private:
     struct Band;
-    void Enlarge(Band& band);
+    /// The large picture's rows `first` to `last` - 1 from the bottom up, each into `out` as many
+    /// rows below its start as it lies below the large picture's row `outTop`.
+    void Enlarge(Band& band, int first, int last, uint8_t* out, int outTop, bool pastCaches);
 
     const enlarging::RowCode& rowCode;
     std::vector<uint8_t> small;
-    /// Room for the large picture, which starts on a whole line of the cache within it, so that
-    /// its rows can be stored past the caches a whole vector at a time.
+    /// Room for the large picture, made at its first enlargement, which starts on a whole line of
+    /// the cache within it, so that its rows can be stored past the caches a whole vector at a
+    /// time.
     std::vector<uint8_t> largeRoom;
     uint8_t* large = nullptr;
     /// Whether every weight along both sides is a quarter, as at twice the size: then the sums

@@ -30,11 +30,13 @@ struct RowCode {
     /// its two pixels by their weights.
     void (*across)(const uint8_t* row, const Columns& columns, int16_t* out);
     /// Two rows filtered across in 128ths blended into bytes, the upper by `up` 128ths and the
-    /// lower by the rest, rounded to the nearest.
-    void (*down)(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int bytes);
+    /// lower by the rest, rounded to the nearest; past the caches where `pastCaches` asks and the
+    /// row starts on a whole vector.
+    void (*down)(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int bytes,
+                 bool pastCaches);
     /// The same for rows filtered across in quarters, the upper by `up` quarters.
     void (*downQuarters)(const int16_t* lower, const int16_t* upper, int up, uint8_t* out,
-                         int bytes);
+                         int bytes, bool pastCaches);
 };
 
 /// Each is null where the build holds no such code.
@@ -107,11 +109,12 @@ int StoreBlended(uint8_t* out, int bytes, const Blend& blend) {
     return i;
 }
 
-/// Where a row starts on a whole vector, its bytes go past the caches: the copy to the device
-/// reads them once, and a store into the cache would first wait for the line that it overwrites.
+/// Where a row of a whole picture starts on a whole vector, its bytes go past the caches: the copy
+/// to the device reads them later, once, and a store into the cache would first wait for the line
+/// that it overwrites. A strip that the device reads at once stays in the caches.
 template <class Lanes, class Blend>
-int Blended(uint8_t* out, int bytes, const Blend& blend) {
-    if (reinterpret_cast<uintptr_t>(out) % (8 * Lanes::PIXELS) != 0) {
+int Blended(uint8_t* out, int bytes, bool pastCaches, const Blend& blend) {
+    if (!pastCaches || reinterpret_cast<uintptr_t>(out) % (8 * Lanes::PIXELS) != 0) {
         return StoreBlended<Lanes, false>(out, bytes, blend);
     }
     const int done = StoreBlended<Lanes, true>(out, bytes, blend);
@@ -120,10 +123,11 @@ int Blended(uint8_t* out, int bytes, const Blend& blend) {
 }
 
 template <class Lanes>
-void Down(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int bytes) {
+void Down(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int bytes,
+          bool pastCaches) {
     int i = 0;
     if constexpr (Lanes::PIXELS > 0) {
-        i = Blended<Lanes>(out, bytes,
+        i = Blended<Lanes>(out, bytes, pastCaches,
                            [&](int at) { return Lanes::Blend(lower + at, upper + at, up); });
     }
     const int down = WHOLE - up;
@@ -135,14 +139,15 @@ void Down(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int 
 /// In quarters across and down, a channel's sum is in sixteenths and stays within 16 bits: the
 /// same bytes as in 128ths, whose sums are 1024 times these.
 template <class Lanes>
-void DownQuarters(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int bytes) {
+void DownQuarters(const int16_t* lower, const int16_t* upper, int up, uint8_t* out, int bytes,
+                  bool pastCaches) {
     const int down = 4 - up;
     int i = 0;
     if constexpr (Lanes::PIXELS > 0) {
         const auto downs = Lanes::Set(down);
         const auto ups = Lanes::Set(up);
         const auto half = Lanes::Set(8);
-        i = Blended<Lanes>(out, bytes, [&](int at) {
+        i = Blended<Lanes>(out, bytes, pastCaches, [&](int at) {
             return Lanes::Sixteenths(
                 Lanes::Plus(Lanes::Plus(Lanes::Times(Lanes::Load(lower + at), downs),
                                         Lanes::Times(Lanes::Load(upper + at), ups)),

@@ -17,7 +17,10 @@ namespace {
 /// thread that draws it, and its drawing threads fill the tiles only once what was drawn is sent
 /// on. Sending the solid things on in parts of this many triangles lets them fill tiles while
 /// this thread goes on with the rest: at Low, a frame of a run took a quarter less, at Ultra a
-/// sixth. Parts of 600 or 2,500 triangles were slower.
+/// sixth. Parts of 600 or 2,500 triangles were slower. That was with the scene at the screen's
+/// size: drawn small, a part covers so few tiles that waking every drawing thread for each part
+/// and starting the next one costs more processor time than the overlap is worth, so a scene
+/// drawn small is sent on whole.
 constexpr int HAND_OVER_TRIANGLES = 1000;
 
 std::vector<Light*> LightsFor(const Camera& camera) {
@@ -85,7 +88,7 @@ void CameraPass::Draw(const Camera& camera,
     glClear(GL_DEPTH_BUFFER_BIT | (keepColor ? 0 : GL_COLOR_BUFFER_BIT));
     // Only the solid things: sending the see-through things and the interface on in parts too
     // was no faster, as the first of them with a flat picture waits for what was sent on before.
-    painter.HandOverEvery(HAND_OVER_TRIANGLES);
+    painter.HandOverEvery(scale == Vec2(1) ? HAND_OVER_TRIANGLES : 0);
     painter.Draw(queue.solid);
     painter.HandOverEvery(0);
     if (sky) painter.DrawSky(*sky);

@@ -78,20 +78,38 @@ StripWriter::StripWriter(int width, int height) : width(width), height(height) {
 }
 
 void StripWriter::PutUpright(std::span<const uint8_t> turnedOver, GLuint destination) const {
+    Bind(destination);
+    const size_t rowBytes = 4 * static_cast<size_t>(width);
+    for (int top = 0; top < height; top += ROWS) {
+        Put(turnedOver.data() + top * rowBytes, top, std::min(ROWS, height - top));
+    }
+}
+
+void StripWriter::PutUpright(GLuint destination,
+                             const std::function<void(int top, std::span<uint8_t> rows)>& make) {
+    Bind(destination);
+    const size_t rowBytes = 4 * static_cast<size_t>(width);
+    room.resize(rowBytes * std::min(ROWS, height));
+    for (int top = 0; top < height; top += ROWS) {
+        const int count = std::min(ROWS, height - top);
+        make(top, std::span(room).first(rowBytes * count));
+        Put(room.data(), top, count);
+    }
+}
+
+void StripWriter::Bind(GLuint destination) const {
     glActiveTexture(GL_TEXTURE0 + Painter::SHADOW_UNIT + 1);
     glBindTexture(GL_TEXTURE_2D, strip);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    const size_t rowBytes = 4 * static_cast<size_t>(width);
+}
+
+void StripWriter::Put(const uint8_t* rows, int top, int count) const {
     // The strip's first row is the topmost of its rows on the destination. Each copy is done
     // before the next write, as the device copies a texture on the processor at once.
-    for (int top = 0; top < height; top += ROWS) {
-        const int rows = std::min(ROWS, height - top);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                        turnedOver.data() + top * rowBytes);
-        glBlitFramebuffer(0, 0, width, rows, 0, height - top, width, height - top - rows,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, count, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows);
+    glBlitFramebuffer(0, 0, width, count, 0, height - top, width, height - top - count,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace kerfu::gl

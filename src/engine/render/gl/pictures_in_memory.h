@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/device.h"
 
@@ -44,6 +46,10 @@ public:
     /// Writes a picture, blue first with its rows from the top down, upright over all of
     /// `destination` (0 is the screen), of the same size.
     void PutUpright(std::span<const uint8_t> turnedOver, GLuint destination) const;
+    /// The same for a picture that `make` writes a strip at a time, just before its copy: into
+    /// the room it is given, the strip's rows from `top` rows below the picture's top down.
+    void PutUpright(GLuint destination,
+                    const std::function<void(int top, std::span<uint8_t> rows)>& make);
 
     /// Rows a strip.
     static constexpr int ROWS = 64;
@@ -52,8 +58,14 @@ public:
     const int height;
 
 private:
+    void Bind(GLuint destination) const;
+    /// Writes a strip's rows into the texture and copies them onto the bound destination.
+    void Put(const uint8_t* rows, int top, int count) const;
+
     FramebufferObject framebuffer;
     TextureObject strip;
+    /// For the strips that `make` writes.
+    std::vector<uint8_t> room;
 };
 
 }  // namespace kerfu::gl

@@ -48,8 +48,12 @@ void ScaledDrawing::EnlargeInto(GLuint destination) {
     glDisable(GL_SCISSOR_TEST);
     if (inMemory) {
         ReadBlueFirst(small, smallWidth, smallHeight, inMemory->Small());
-        inMemory->EnlargeAndTurnOver();
-        strips->PutUpright(inMemory->Large(), destination);
+        // Each strip enlarged on this thread just before its copy, which reads it from the
+        // caches: less processor time than the whole picture enlarged first, in bands on the
+        // helpers, and read back from memory; and no picture of the screen's size is held.
+        strips->PutUpright(destination, [&](int top, std::span<uint8_t> rows) {
+            inMemory->EnlargeRows(top, rows);
+        });
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, small);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
