@@ -94,9 +94,10 @@ void SightClearer::FindWhatIsInTheWay(const SceneObject& doll) {
 
 void SightClearer::FindWhatHidesTheLivingDoll(const PlayerController& player) {
     const SceneObject& self = *Object();
-    std::vector<Vec3> parts;
+    std::array<Vec3, 2> parts;
+    size_t count = 0;
     for (const SceneObject* part : {player.playerXForm.Get(), player.player->driversHead.Get()}) {
-        if (part) parts.push_back(part->Position());
+        if (part) parts[count++] = part->Position();
     }
     // The land, the player's own things and the landscape are never faded, so their triangles
     // need no test.
@@ -106,8 +107,8 @@ void SightClearer::FindWhatHidesTheLivingDoll(const PlayerController& player) {
         return !keptWhileAlive.Contains(thing->Layer()) && !thing->IsWithin(player.Object()) &&
                std::max({size.x, size.y, size.z}) <= WIDEST_THING;
     };
-    for (MeshRenderer* renderer :
-         MeshesInSight(self.Position(), parts, DOLL_MIDDLE_REACH, Faded::Counted, fadable)) {
+    for (MeshRenderer* renderer : MeshesInSight(self.Position(), std::span(parts).first(count),
+                                                DOLL_MIDDLE_REACH, Faded::Counted, fadable)) {
         MarkInTheWay(renderer);
     }
 }
