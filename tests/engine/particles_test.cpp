@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
 #include "support/game_test.h"
 
 namespace kerfu {
@@ -33,6 +35,35 @@ TEST_F(ParticlesTest, ALoopEmitsAtItsRateUntilItsParentStops) {
     object->Get<ParticleSystem>()->Stop();
     RunFor(1);
     EXPECT_NEAR(smoke->Particles().size(), 20, 2);
+}
+
+TEST_F(ParticlesTest, AShowerDrawsWhatTheViewSeesAndNoMore) {
+    // The camera looks along +z with 60 degrees from top to bottom: 10 ahead, the view reaches
+    // 5.77 up. A quad of size 1 reaches 0.71 from its centre.
+    const Camera* camera = Spawn(R"({"Camera": {"fieldOfView": 60}})")->Get<Camera>();
+    const struct {
+        Vec3 at;
+        bool drawn;
+    } CASES[] = {
+        {{0, 0, 10}, true},    {{0, 0, -10}, false}, {{0, 6, 10}, true},
+        {{0, 7.5, 10}, false}, {{0, -6, 10}, true},  {{300, 0, 10}, false},
+    };
+    for (const auto& [at, drawn] : CASES) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y << ", " << at.z);
+        SceneObject* object = Spawn(R"({"ParticleSystem": {"burst": 3, "duration": 1,
+            "shape": "Cone", "angle": 0, "radius": 0, "speed": 0, "gravity": 0, "lifetime": 10,
+            "size": 1}})");
+        object->SetPosition(at);
+        Frames(2);
+        auto* system = object->Get<ParticleSystem>();
+        ASSERT_EQ(system->Particles().size(), 3u);
+        DrawQueue queue;
+        system->Submit(queue, *camera);
+        // A list with nothing in it is not queued.
+        const size_t indices =
+            queue.seeThrough.empty() ? 0 : queue.seeThrough[0].list->indices.size();
+        EXPECT_EQ(indices, drawn ? 3 * 6u : 0u);
+    }
 }
 
 TEST_F(ParticlesTest, ATrailCoversItsTimeAndNoMore) {

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/gl/frustum.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -22,6 +23,7 @@ const Mesh& Chip() {
         chip.subMeshes.emplace_back();
         for (uint32_t i = 0; i < chip.positions.size(); ++i) chip.subMeshes[0].push_back(i);
         chip.RecalculateNormals();
+        chip.Changed();
         return chip;
     }();
     return CHIP;
@@ -82,16 +84,25 @@ void ParticleSystem::Submit(DrawQueue& queue, const Camera& camera) {
     const Vec3 eye = camera.Object()->Position();
     const Quat facing = look == Look::Flat ? Object()->Rotation() * AngleAxis(90, RIGHT)
                                            : camera.Object()->Rotation();
+    // A particle reaches this far from its centre for each unit of its size: a quad's corner, or
+    // the farthest corner of its mesh's box.
+    const Mesh& solid = mesh ? *mesh : Chip();
+    const float reach =
+        look == Look::Solid
+            ? glm::length(glm::max(glm::abs(solid.bounds.min), glm::abs(solid.bounds.max)))
+            : std::sqrt(0.5f) * (look == Look::Stretched ? std::max(lengthScale, 1.0f) : 1);
+    // A shower may spread far beyond the view, and what is out of it would be streamed for nothing.
+    const gl::Frustum seen(camera.ProjectionMatrix() * camera.ViewMatrix());
     list.Clear();
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
         const float width = particle.size * sizeOverLife.Evaluate(life);
-        const Color color = particle.color * colorOverLife.Evaluate(life);
         const Vec3 center = MultiplyPoint(toWorld, particle.position);
+        if (!seen.Touches({center - width * reach, center + width * reach})) continue;
+        const Color color = particle.color * colorOverLife.Evaluate(life);
         const Quat turn = AngleAxis(particle.rotation, particle.spinAxis);
         if (look == Look::Solid) {
-            AddSolid(list, mesh ? *mesh : Chip(), ComposeMatrix(center, turn, Vec3(width)), eye,
-                     color);
+            AddSolid(list, solid, ComposeMatrix(center, turn, Vec3(width)), eye, color);
         } else if (look == Look::Stretched) {
             const Vec3 along = Normalized(Mat3(toWorld) * particle.velocity);
             const Vec3 across = Normalized(glm::cross(along, center - eye));
