@@ -83,10 +83,8 @@ void UploadVertices(const Mesh& mesh) {
 
 /// Triangles a piece. Pieces in view one after another are drawn in one call, so small pieces
 /// cost few calls; they spare the triangles out of view, and the shadow look-ups out of a
-/// shadow's reach, which on software GL cost more than a pixel's plain colour. Near the camera a
-/// piece of the ground is large on the screen, and the one under the doll looks its shadow up over
-/// all of its pixels: pieces of 8 triangles made a frame at Ultra cheaper than pieces of 16.
-constexpr size_t PIECE_TRIANGLES = 8;
+/// shadow's reach, which on software GL cost more than a pixel's plain colour.
+constexpr size_t PIECE_TRIANGLES = 16;
 constexpr size_t PIECE_INDICES = PIECE_TRIANGLES * 3;
 /// Smaller sub-meshes are drawn whole.
 constexpr size_t LEAST_CUT_INDICES = 2048 * 3;
