@@ -42,3 +42,9 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(-Wl,--as-needed)
+
+# Each function and object in a section of its own, so that the linker leaves out what nothing
+# reaches; the code run once at the start (every component registers itself) and the cold paths
+# are kept apart from the rest, so that starting does not touch every page of the program.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -Wl,-z,keep-text-section-prefix)

@@ -1,37 +1,70 @@
 #include "engine/base/crypto.h"
 
+// Digests and the cipher go through OpenSSL's own routines for each algorithm, declared as of its
+// 1.1.1 interface: the higher interface looks each algorithm up among providers, and bringing the
+// default provider up at the first use maps in some 2 MB more of the library, and its tables, for
+// the few kilobytes of a save or a replay that the game seals at every start. Signatures still
+// take that way, as only the online settings are signed.
+#define OPENSSL_API_COMPAT 10101
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <stdexcept>
 
+#include <openssl/aes.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/md5.h>
 #include <openssl/param_build.h>
-#include <openssl/rand.h>
+#include <openssl/sha.h>
+#include <sys/random.h>
 
 namespace kerfu {
 namespace {
 
-std::optional<Bytes> RunAes(ByteView key, ByteView iv, ByteView input, bool encrypt) {
-    if (key.size() != AES_KEY_SIZE || iv.size() != AES_BLOCK_BYTES || input.size() > INT_MAX / 2) {
+/// PKCS #7 padding: a whole block of padding when the input fills its last block.
+Bytes Padded(ByteView input) {
+    const size_t padding = AES_BLOCK_BYTES - input.size() % AES_BLOCK_BYTES;
+    Bytes padded(input.begin(), input.end());
+    padded.resize(input.size() + padding, static_cast<uint8_t>(padding));
+    return padded;
+}
+
+std::optional<Bytes> RunAes(ByteView key, ByteView iv, Bytes input, bool encrypt) {
+    if (key.size() != AES_KEY_SIZE || iv.size() != AES_BLOCK_BYTES ||
+        input.size() % AES_BLOCK_BYTES != 0) {
         return std::nullopt;
     }
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
-        EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    Bytes output(input.size() + AES_BLOCK_BYTES);
-    int bodySize = 0;
-    int tailSize = 0;
-    const bool done = context &&
-                      EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(),
-                                        iv.data(), encrypt) &&
-                      EVP_CipherUpdate(context.get(), output.data(), &bodySize, input.data(),
-                                       static_cast<int>(input.size())) &&
-                      EVP_CipherFinal_ex(context.get(), output.data() + bodySize, &tailSize);
-    if (!done) return std::nullopt;
-    output.resize(bodySize + tailSize);
+    AES_KEY schedule;
+    const int bits = static_cast<int>(AES_KEY_SIZE * CHAR_BIT);
+    if ((encrypt ? AES_set_encrypt_key(key.data(), bits, &schedule)
+                 : AES_set_decrypt_key(key.data(), bits, &schedule)) != 0) {
+        return std::nullopt;
+    }
+    std::array<uint8_t, AES_BLOCK_BYTES> chain;
+    std::copy(iv.begin(), iv.end(), chain.begin());
+    Bytes output(input.size());
+    AES_cbc_encrypt(input.data(), output.data(), input.size(), &schedule, chain.data(),
+                    encrypt ? AES_ENCRYPT : AES_DECRYPT);
+    OPENSSL_cleanse(&schedule, sizeof(schedule));
     return output;
+}
+
+/// Nothing unless the text ends in whole, consistent PKCS #7 padding.
+std::optional<Bytes> Unpadded(Bytes plain) {
+    if (plain.empty()) return std::nullopt;
+    const size_t padding = plain.back();
+    if (padding == 0 || padding > AES_BLOCK_BYTES || padding > plain.size() ||
+        !std::all_of(plain.end() - padding, plain.end(),
+                     [&](uint8_t byte) { return byte == padding; })) {
+        return std::nullopt;
+    }
+    plain.resize(plain.size() - padding);
+    return plain;
 }
 
 template <class T>
@@ -64,35 +97,53 @@ auto Import(const RsaPublicKey& key) {
 
 namespace {
 
-Bytes Digest(ByteView data, const EVP_MD* kind, const char* name) {
-    Bytes digest(EVP_MAX_MD_SIZE);
-    unsigned size = 0;
-    if (!EVP_Digest(data.data(), data.size(), digest.data(), &size, kind, nullptr)) {
-        throw std::runtime_error(std::string(name) + " is not available");
-    }
-    digest.resize(size);
+template <class Context>
+Bytes Digest(ByteView data, size_t size, int (*init)(Context*),
+             int (*update)(Context*, const void*, size_t), int (*final)(uint8_t*, Context*)) {
+    Bytes digest(size);
+    Context context;
+    init(&context);
+    update(&context, data.data(), data.size());
+    final(digest.data(), &context);
     return digest;
 }
 
 }  // namespace
 
 Bytes Md5(ByteView data) {
-    return Digest(data, EVP_md5(), "MD5");
+    return Digest(data, MD5_DIGEST_LENGTH, MD5_Init, MD5_Update, MD5_Final);
 }
 
 Bytes Sha256(ByteView data) {
-    return Digest(data, EVP_sha256(), "SHA-256");
+    return Digest(data, SHA256_DIGEST_LENGTH, SHA256_Init, SHA256_Update, SHA256_Final);
 }
 
 Bytes HmacSha256(ByteView key, ByteView data) {
-    Bytes digest(EVP_MAX_MD_SIZE);
-    unsigned size = 0;
-    const void* keyData = key.empty() ? static_cast<const void*>("") : key.data();
-    if (!HMAC(EVP_sha256(), keyData, static_cast<int>(key.size()), data.data(), data.size(),
-              digest.data(), &size)) {
-        throw std::runtime_error("HMAC-SHA256 is not available");
+    // RFC 2104: a key longer than a block is hashed first, and either is padded with zeros.
+    std::array<uint8_t, SHA256_CBLOCK> block{};
+    if (key.size() > block.size()) {
+        const Bytes hashed = Sha256(key);
+        std::copy(hashed.begin(), hashed.end(), block.begin());
+    } else {
+        std::copy(key.begin(), key.end(), block.begin());
     }
-    digest.resize(size);
+    const auto pad = [&](uint8_t with) {
+        std::array<uint8_t, SHA256_CBLOCK> padded;
+        std::transform(block.begin(), block.end(), padded.begin(),
+                       [&](uint8_t byte) { return byte ^ with; });
+        return padded;
+    };
+    SHA256_CTX context;
+    Bytes digest(SHA256_DIGEST_LENGTH);
+    SHA256_Init(&context);
+    SHA256_Update(&context, pad(0x36).data(), block.size());
+    SHA256_Update(&context, data.data(), data.size());
+    SHA256_Final(digest.data(), &context);
+    SHA256_Init(&context);
+    SHA256_Update(&context, pad(0x5c).data(), block.size());
+    SHA256_Update(&context, digest.data(), digest.size());
+    SHA256_Final(digest.data(), &context);
+    OPENSSL_cleanse(block.data(), block.size());
     return digest;
 }
 
@@ -101,19 +152,26 @@ bool EqualInConstantTime(ByteView a, ByteView b) {
 }
 
 Bytes SecureRandomBytes(size_t count) {
+    // From the system's generator, which OpenSSL's own would seed itself from: bringing that one
+    // up is what brings the default provider up.
     Bytes bytes(count);
-    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
-        throw std::runtime_error("the system has no source of randomness");
+    for (size_t filled = 0; filled < count;) {
+        const ssize_t got = getrandom(bytes.data() + filled, count - filled, 0);
+        if (got < 0 && errno != EINTR) {
+            throw std::runtime_error("the system has no source of randomness");
+        }
+        if (got > 0) filled += static_cast<size_t>(got);
     }
     return bytes;
 }
 
 std::optional<Bytes> AesEncrypt(ByteView key, ByteView iv, ByteView plain) {
-    return RunAes(key, iv, plain, true);
+    return RunAes(key, iv, Padded(plain), true);
 }
 
 std::optional<Bytes> AesDecrypt(ByteView key, ByteView iv, ByteView cipher) {
-    return RunAes(key, iv, cipher, false);
+    const auto plain = RunAes(key, iv, Bytes(cipher.begin(), cipher.end()), false);
+    return plain ? Unpadded(*plain) : std::nullopt;
 }
 
 bool VerifyRsaSha256(const RsaPublicKey& key, ByteView data, ByteView signature) {
