@@ -11,12 +11,14 @@
 //
 // With SMOOTHING_COST_SAVE set, both pictures are written to the current folder as pass.ppm and
 // memory.ppm. SMOOTHING_COST_ARITHMETIC=plain, sse2, avx2 or avx512 chooses the processor's
-// instructions that smooth in memory; by default the widest that it has.
+// instructions that smooth in memory; by default the widest that it has. SMOOTHING_COST_STRIP_ROWS
+// sets the rows of a strip where it is smoothed a strip at a time (by default 128).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -181,6 +183,21 @@ int Run(int argc, char** argv) {
     };
     const auto writeStrips = [&] { strips.PutUpright(smoother.Picture(), 0); };
     const auto onScreen = [&] { readBackScreen(), smoother.SmoothAndTurnOver(), writeStrips(); };
+    // The same, read back and smoothed a strip at a time too, so that no copy of the whole
+    // picture is held in memory.
+    const char* stripRowsChosen = std::getenv("SMOOTHING_COST_STRIP_ROWS");
+    const int stripRows = stripRowsChosen ? std::atoi(stripRowsChosen) : 128;
+    kerfu::EdgeSmoother stripSmoother(width, height, true, ChosenArithmetic(), stripRows);
+    kerfu::gl::StripWriter stripWriter(width, height, stripRows);
+    const auto inStrips = [&] {
+        stripWriter.PutUpright(0, [&](int top, std::span<uint8_t> rows) {
+            stripSmoother.SmoothStrip(top, rows, [&](int bottom, int count, uint8_t* out) {
+                kerfu::gl::ReadBlueFirst(0, width, count,
+                                         std::span(out, 4 * static_cast<size_t>(width) * count),
+                                         bottom);
+            });
+        });
+    };
     struct Way {
         const char* name;
         std::function<void()> run;
@@ -198,6 +215,7 @@ int Run(int argc, char** argv) {
         {"on the screen: all of it", onScreen, putOnScreen},
         {"on the screen: reading back", readBackScreen, putOnScreen},
         {"on the screen: writing back in strips", writeStrips},
+        {"on the screen, a strip at a time: all of it", inStrips, putOnScreen},
     };
     std::vector<double> processor(ways.size()), wall(ways.size());
     // The first rounds compile what the driver defers to the first draw, and are not counted.
@@ -232,17 +250,24 @@ int Run(int argc, char** argv) {
     putOnScreen(), onScreen();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, throughScreen.data());
-    long apart = 0;
+    std::vector<uint8_t> byStrips(picture.size());
+    restore();
+    putOnScreen(), inStrips();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, byStrips.data());
+    long apart = 0, stripsApart = 0;
     for (size_t i = 0; i < picture.size(); i += 4) {
         apart += !std::equal(&throughPicture[i], &throughPicture[i + 3], &throughScreen[i]);
+        stripsApart += !std::equal(&throughScreen[i], &throughScreen[i + 3], &byStrips[i]);
     }
     GLint alphaBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
     std::printf(
         "the screen has %d bits of alpha and %s read back blue first; smoothed through it, "
-        "%ld pixels differ from smoothed through a picture\n",
-        alphaBits, kerfu::gl::ScreenReadsBlueFirst() ? "is" : "is not", apart);
+        "%ld pixels differ from smoothed through a picture, and %ld smoothed a strip at a "
+        "time from smoothed whole\n",
+        alphaBits, kerfu::gl::ScreenReadsBlueFirst() ? "is" : "is not", apart, stripsApart);
 
     restore();
     std::vector<uint8_t> byPass(picture.size()), inMemory(picture.size());

@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/resources.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/scroll_view.h"
@@ -8,7 +10,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text/glyph_atlas.h"
 #include "engine/canvas/text/utf8.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/window/screen.h"
 #include "support/ui_test.h"
 
@@ -117,6 +121,40 @@ TEST_F(CanvasTest, TheGlyphAtlasGrowsWhenFullAndTextDrawnBeforeFollows) {
     EXPECT_EQ(atlas.Find(q).uv.Min(), first.uv.Min() * Vec2(1, 0.5f));
     EXPECT_EQ(fieldAt(corner), field) << "the glyph is rendered again where it was";
     EXPECT_EQ(drawnUv(), before * Vec2(1, 0.5f)) << "the label's mesh is built again";
+}
+
+TEST_F(CanvasTest, ATextsShadowIsItsInkMovedDownUnderIt) {
+    // The reference: the shadow as the text all in ink, moved down by the shadow's drop, under
+    // the same text without a shadow. However the layers are drawn, they must look so.
+    Spawn(R"({"Camera": {"backgroundColor": "#3070a0"}})");
+    const auto screen = [&](std::initializer_list<std::string> labels) {
+        std::vector<SceneObject*> added;
+        for (const std::string& json : labels) added.push_back(Add(json));
+        EXPECT_TRUE(Engine::Draw());
+        for (SceneObject* object : added) object->SetActive(false);
+        return Graphics::ReadScreen();
+    };
+    const auto label = [](int at, const char* color, float shadow) {
+        return fmt::format(R"({{"UIRect": {{"size": [600, 200], "at": [0, {}]}}, "Label": {{
+            "text": "Gg8&", "size": 100, "color": "{}", "outline": 0.1, "shadow": {},
+            "outlineColor": "#201030"}}}})",
+                           at, color, shadow);
+    };
+    const auto seen = screen({label(0, "#ffd040", 0.08f)});
+    const auto expected = screen({label(-8, "#201030", 0), label(0, "#ffd040", 0)});
+    ASSERT_EQ(seen->width, expected->width);
+    int drawn = 0, apart = 0;
+    for (int y = 0; y < seen->height; ++y) {
+        for (int x = 0; x < seen->width; ++x) {
+            const Color32 a = seen->GetPixel(x, y), b = expected->GetPixel(x, y);
+            drawn += b != Color32{0x30, 0x70, 0xa0, b.a};
+            const int gap =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            apart += gap > 2;
+        }
+    }
+    EXPECT_GT(drawn, 10000);
+    EXPECT_EQ(apart, 0) << "pixels more than two levels of 255 apart";
 }
 
 TEST_F(CanvasTest, FilledImagesCoverTheirShare) {

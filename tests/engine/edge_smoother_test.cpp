@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,56 @@ TEST(EdgeSmootherTest, EveryArithmeticGivesTheSamePicture) {
                 for (int x = 0; x < width; ++x) {
                     ASSERT_EQ(wider(x, y), plain(x, y))
                         << x << ", " << y << " of " << width << ", arithmetic " << int(arithmetic);
+                }
+            }
+        }
+    }
+}
+
+TEST(EdgeSmootherTest, StripsGiveTheWholePicturesSmoothingWhileTheirRowsGoBack) {
+    // Each strip's smoothed rows go back over the picture that the next strip reads from, as
+    // they do on the screen: what it reads must still be the picture as it was drawn.
+    const Paint noisy = [](int x, int y) {
+        const unsigned hash =
+            (static_cast<unsigned>(x) * 83492791u) ^ (static_cast<unsigned>(y) * 2654435761u);
+        return (x + 3 * y) % 19 < 8 || hash % 13 == 0 ? DARK : LIGHT;
+    };
+    constexpr int WIDTH = 45;
+    for (const int height : {75, 9}) {
+        Smoothed whole(WIDTH, height, noisy);
+        for (const int stripRows : {64, 8, 7, 3, 1}) {
+            for (const auto arithmetic : EdgeSmoother::Available()) {
+                EdgeSmoother strips(WIDTH, height, false, arithmetic, stripRows);
+                EXPECT_TRUE(strips.Picture().empty());
+                const size_t rowBytes = 4 * static_cast<size_t>(WIDTH);
+                std::vector<uint8_t> screen(rowBytes * height);
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < WIDTH; ++x) {
+                        const Pixel pixel = noisy(x, y);
+                        std::copy(pixel.begin(), pixel.end(), &screen[y * rowBytes + 4 * x]);
+                    }
+                }
+                std::vector<uint8_t> strip;
+                for (int top = 0; top < height; top += stripRows) {
+                    const int count = std::min(stripRows, height - top);
+                    strip.assign(rowBytes * count, 0);
+                    strips.SmoothStrip(top, strip, [&](int bottom, int rows, uint8_t* out) {
+                        ASSERT_GE(bottom, 0);
+                        ASSERT_LE(bottom + rows, height - top) << "reads a row written back";
+                        std::copy_n(&screen[bottom * rowBytes], rows * rowBytes, out);
+                    });
+                    for (int i = 0; i < count; ++i) {
+                        std::copy_n(&strip[i * rowBytes], rowBytes,
+                                    &screen[(height - 1 - top - i) * rowBytes]);
+                    }
+                }
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < WIDTH; ++x) {
+                        const uint8_t* pixel = &screen[y * rowBytes + 4 * x];
+                        ASSERT_EQ((Pixel{pixel[0], pixel[1], pixel[2], pixel[3]}), whole(x, y))
+                            << x << ", " << y << " of " << height << ", strips of " << stripRows
+                            << ", arithmetic " << int(arithmetic);
+                    }
                 }
             }
         }

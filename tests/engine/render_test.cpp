@@ -35,6 +35,28 @@ std::shared_ptr<Mesh> Square() {
     return mesh;
 }
 
+/// A unit square like Square(), of 48 x 48 little squares: large enough to be drawn in pieces.
+std::shared_ptr<Mesh> FineSquare() {
+    constexpr int SIDE = 48;
+    auto fine = std::make_shared<Mesh>();
+    fine->subMeshes.emplace_back();
+    for (int x = 0; x < SIDE; ++x) {
+        for (int y = 0; y < SIDE; ++y) {
+            const Vec3 corner = Vec3(x, y, 0) / float{SIDE} - Vec3(0.5f, 0.5f, 0);
+            const Vec3 step(1.0f / SIDE, 0, 0);
+            const Vec3 up(0, 1.0f / SIDE, 0);
+            for (const Vec3& point : {corner, corner + up, corner + up + step, corner + up + step,
+                                      corner + step, corner}) {
+                fine->subMeshes[0].push_back(static_cast<uint32_t>(fine->positions.size()));
+                fine->positions.push_back(point);
+            }
+        }
+    }
+    fine->RecalculateNormals();
+    fine->Changed();
+    return fine;
+}
+
 using Triangles = std::vector<std::array<Vec3, 3>>;
 
 /// A mesh of the triangles in their order, which share no corners.
@@ -291,6 +313,34 @@ TEST_F(RenderTest, LightsShadowsAndFog) {
     EXPECT_EQ(Pixel(), BLUE) << "what the fog hides whole is left out";
 }
 
+TEST_F(RenderTest, AShadowFallsWholeOnAReceiverDrawnInPieces) {
+    // Only the pieces within a shadow's reach look it up: each pixel that the shadow darkens on
+    // the square drawn whole must be as dark on the same square drawn in pieces.
+    Spawn(
+        R"({"rotation": [0, 45, 0], "Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})");
+    auto* receiver =
+        Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})")->Get<MeshRenderer>();
+    Show(R"({"position": [-3, 0, 3], "MeshRenderer": {"castShadows": "On"}})");
+    for (const auto shadows : {RenderQuality::Shadows::Soft, RenderQuality::Shadows::Hard}) {
+        RenderQuality::Current().shadows = shadows;
+        std::vector<std::shared_ptr<Texture>> pictures;
+        for (const auto& mesh : {square, FineSquare()}) {
+            receiver->mesh = mesh;
+            ASSERT_TRUE(Engine::Draw());
+            pictures.push_back(Graphics::ReadScreen());
+        }
+        int shadowed = 0;
+        for (int i = 0; i < SIZE * SIZE; ++i) {
+            const int whole = pictures[0]->GetPixel(i % SIZE, i / SIZE).r;
+            const int inPieces = pictures[1]->GetPixel(i % SIZE, i / SIZE).r;
+            shadowed += whole < 135;
+            EXPECT_NEAR(inPieces, whole, 2) << "pixel " << i;
+        }
+        EXPECT_GT(shadowed, 8) << "the caster's shadow shows";
+        EXPECT_LT(shadowed, SIZE * SIZE / 4) << "and not everywhere";
+    }
+}
+
 TEST_F(RenderTest, SkyFacesStandUprightAroundTheViewer) {
     // Reds that the sky's colour blocks hold exactly, one for each face.
     constexpr uint8_t REDS[CubeTexture::FACE_COUNT] = {0, 41, 82, 123, 165, 206};
@@ -435,25 +485,9 @@ TEST_F(RenderTest, DrawListsAreClippedOnScreenAndInTargets) {
 }
 
 TEST_F(RenderTest, AFinelyCutCasterFarFromTheMiddleOfTheWorldCastsInFog) {
-    // A square of 48 x 48 little squares, so that it is drawn in pieces, in fog that ends far
-    // beyond it but short of the world's middle.
-    constexpr int SIDE = 48;
-    auto fine = std::make_shared<Mesh>();
-    fine->subMeshes.emplace_back();
-    for (int x = 0; x < SIDE; ++x) {
-        for (int y = 0; y < SIDE; ++y) {
-            const Vec3 corner = Vec3(x, y, 0) / float{SIDE} - Vec3(0.5f, 0.5f, 0);
-            const Vec3 step(1.0f / SIDE, 0, 0);
-            const Vec3 up(0, 1.0f / SIDE, 0);
-            for (const Vec3& point : {corner, corner + up, corner + up + step, corner + up + step,
-                                      corner + step, corner}) {
-                fine->subMeshes[0].push_back(static_cast<uint32_t>(fine->positions.size()));
-                fine->positions.push_back(point);
-            }
-        }
-    }
-    fine->RecalculateNormals();
-    fine->Changed();
+    // A finely cut square, so that it is drawn in pieces, in fog that ends far beyond it but
+    // short of the world's middle.
+    const std::shared_ptr<Mesh> fine = FineSquare();
     Spawn(R"({"SceneLighting": {"ambientEquatorColor": "black", "fogColor": "#00ff00",
                                 "fogStart": 40, "fogEnd": 50}})");
     RenderSettings::Current().fog = true;

@@ -17,6 +17,8 @@ using smoothing::RowCode;
 /// A band is this many rows from the bottom and as many from the top, at the least.
 constexpr int LEAST_BAND = 16;
 constexpr int MOST_BANDS = 8;
+/// A strip's share of rows is this many, at the least.
+constexpr int LEAST_PART = 8;
 
 CodeByArithmetic<RowCode> Code() {
     return CodeByArithmetic<RowCode>({smoothing::PLAIN_ROWS, smoothing::SSE2_ROWS,
@@ -56,13 +58,29 @@ struct EdgeSmoother::Band {
 EdgeSmoother::EdgeSmoother(int width, int height, bool blueFirst)
     : EdgeSmoother(width, height, blueFirst, Available().back()) {}
 
-EdgeSmoother::EdgeSmoother(int width, int height, bool blueFirst, Arithmetic arithmetic)
+EdgeSmoother::EdgeSmoother(int width, int height, bool blueFirst, Arithmetic arithmetic,
+                           int stripRows)
     : width(width),
       height(height),
       redIndex(blueFirst ? 2 : 0),
       rowCode(Code().For(arithmetic, "smooth")),
-      picture(static_cast<size_t>(width) * height * 4) {
+      stripRows(std::min(stripRows, height)) {
     const size_t rowBytes = static_cast<size_t>(width) * 4;
+    if (this->stripRows > 0) {
+        // A strip's rows are shared out as the picture's are, in parts of some rows each, which
+        // need only the brightness of the rows below, at and above the one smoothed.
+        bands.resize(std::clamp(this->stripRows / LEAST_PART, 1, MOST_BANDS));
+        for (Band& band : bands) {
+            band.brightness.resize(3 * static_cast<size_t>(width + BRIGHTNESS_PAD));
+            band.edges.resize(width + ROOM);
+            band.alongX.resize(width + ROOM);
+            band.alongY.resize(width + ROOM);
+        }
+        stripRead.resize((this->stripRows + 4) * rowBytes);
+        stripRowAt.assign(height, nullptr);
+        return;
+    }
+    picture.resize(rowBytes * height);
     const int steps = (height + 1) / 2;
     const int count = std::clamp(steps / LEAST_BAND, 1, MOST_BANDS);
     bands.resize(count);
@@ -131,12 +149,12 @@ void EdgeSmoother::Smooth(Band& band) {
     }
     for (int step = band.first; step < band.last; ++step) {
         Brightness(rowAt(step + 1), band.BrightnessOf(step + 2, false, width));
-        SmoothRow(band, step, band.BrightnessOf(step, false, width),
+        SmoothRow(band, band.rows.data(), step, band.BrightnessOf(step, false, width),
                   band.BrightnessOf(step + 2, false, width), band.SmoothedOf(step, false, width));
         const int top = height - 1 - step;
         if (top != step) {
             Brightness(rowAt(top - 1), band.BrightnessOf(top, true, width));
-            SmoothRow(band, top, band.BrightnessOf(top, true, width),
+            SmoothRow(band, band.rows.data(), top, band.BrightnessOf(top, true, width),
                       band.BrightnessOf(top + 2, true, width), band.SmoothedOf(step, true, width));
         }
         if (step - 2 >= band.first) putBack(step - 2);
@@ -148,9 +166,54 @@ void EdgeSmoother::Brightness(const uint8_t* row, int32_t* out) const {
     rowCode.brightness(row, width, redIndex, out);
 }
 
-void EdgeSmoother::SmoothRow(Band& band, int row, const int32_t* below, const int32_t* above,
-                             uint8_t* out) {
-    rowCode.smooth({band.rows.data(), width, height, row, below, above, out, band.edges.data(),
+void EdgeSmoother::SmoothStrip(int top, std::span<uint8_t> out, const ReadRows& read) {
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const int count = static_cast<int>(out.size() / rowBytes);
+    // The strip's rows of the picture, from the bottom up, and those that the looks along its
+    // edges may reach, two on either side.
+    const int last = height - top;
+    const int first = last - count;
+    const int from = std::max(first - 2, 0);
+    const int to = std::min(last + 2, height);
+    if (top > 0 && top == nextTop) {
+        // The two rows above the strip have gone back smoothed with the strip before: they are
+        // kept as they were read, and the rest read afresh.
+        const int kept = std::min(last + 2, readTo) - last;
+        std::memmove(stripRead.data() + (last - from) * rowBytes,
+                     stripRead.data() + (last - readFrom) * rowBytes, kept * rowBytes);
+        read(from, last - from, stripRead.data());
+    } else {
+        read(from, to - from, stripRead.data());
+    }
+    readFrom = from;
+    readTo = to;
+    nextTop = top + count;
+    for (int row = from; row < to; ++row) {
+        stripRowAt[row] = stripRead.data() + (row - from) * rowBytes;
+    }
+    const int parts = std::clamp(count / LEAST_PART, 1, static_cast<int>(bands.size()));
+    Workers::Share(parts, [&](int part) {
+        SmoothRows(bands[part], first + count * part / parts, first + count * (part + 1) / parts,
+                   last, out.data());
+    });
+}
+
+void EdgeSmoother::SmoothRows(Band& band, int first, int last, int stripTop, uint8_t* out) {
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const auto rowAt = [&](int row) { return stripRowAt[std::clamp(row, 0, height - 1)]; };
+    for (const int row : {first - 1, first}) {
+        Brightness(rowAt(row), band.BrightnessOf(row + 1, false, width));
+    }
+    for (int row = first; row < last; ++row) {
+        Brightness(rowAt(row + 1), band.BrightnessOf(row + 2, false, width));
+        SmoothRow(band, stripRowAt.data(), row, band.BrightnessOf(row, false, width),
+                  band.BrightnessOf(row + 2, false, width), out + (stripTop - 1 - row) * rowBytes);
+    }
+}
+
+void EdgeSmoother::SmoothRow(Band& band, const uint8_t* const* rows, int row, const int32_t* below,
+                             const int32_t* above, uint8_t* out) {
+    rowCode.smooth({rows, width, height, row, below, above, out, band.edges.data(),
                     band.alongX.data(), band.alongY.data()});
 }
 

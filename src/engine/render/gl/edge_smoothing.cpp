@@ -22,13 +22,26 @@ bool OffersSamples(int samples) {
     return std::ranges::find(offered, samples) != offered.end();
 }
 
+namespace {
+
+/// Rows smoothed at a time where the picture is drawn on the screen: in shorter strips the helpers
+/// are woken more often for less work each (in 64 rows, a third more processor time), longer ones
+/// hold more.
+constexpr int SMOOTHED_ROWS = 128;
+
+}  // namespace
+
 EdgeSmoothing::EdgeSmoothing(int width, int height) : width(width), height(height) {
     const bool inMemory = RasterisesInSoftwareBlueFirst();
-    if (inMemory) this->inMemory = std::make_unique<EdgeSmoother>(width, height, true);
     if (inMemory && ScreenReadsBlueFirst()) {
-        strips.emplace(width, height);
+        // Read back, smoothed and written a strip at a time, so that no copy of the whole screen
+        // is held in memory either.
+        this->inMemory = std::make_unique<EdgeSmoother>(
+            width, height, true, EdgeSmoother::Available().back(), SMOOTHED_ROWS);
+        strips.emplace(width, height, SMOOTHED_ROWS);
         return;
     }
+    if (inMemory) this->inMemory = std::make_unique<EdgeSmoother>(width, height, true);
     picture.emplace();
     Bind();
     glBindTexture(GL_TEXTURE_2D, picture->color);
@@ -73,17 +86,23 @@ void EdgeSmoothing::DrawSmoothed(GLuint destination) const {
 }
 
 void EdgeSmoothing::CopySmoothed(GLuint destination) {
-    // Reading waits for the picture to be finished. The smoothed picture goes back into the one
-    // it came from, turned over, and the copy to the screen turns it upright again; drawn on the
-    // screen, it goes back there a strip at a time.
-    ReadBlueFirst(picture ? picture->framebuffer : 0, width, height, inMemory->Picture());
-    inMemory->SmoothAndTurnOver();
+    // Reading waits for the picture to be finished. Drawn on the screen, it is read, smoothed and
+    // written back there a strip at a time, each strip reading only the rows below those written.
+    // Otherwise the smoothed picture goes back into the one it came from, turned over, and the
+    // copy to the screen turns it upright again.
     if (strips) {
-        strips->PutUpright(inMemory->Picture(), destination);
-    } else {
-        PutUpright(picture->framebuffer, picture->color, width, height, inMemory->Picture(),
-                   destination);
+        strips->PutUpright(destination, [&](int top, std::span<uint8_t> rows) {
+            inMemory->SmoothStrip(top, rows, [&](int bottom, int count, uint8_t* out) {
+                ReadBlueFirst(0, width, count,
+                              std::span(out, 4 * static_cast<size_t>(width) * count), bottom);
+            });
+        });
+        return;
     }
+    ReadBlueFirst(picture->framebuffer, width, height, inMemory->Picture());
+    inMemory->SmoothAndTurnOver();
+    PutUpright(picture->framebuffer, picture->color, width, height, inMemory->Picture(),
+               destination);
 }
 
 }  // namespace kerfu::gl

@@ -23,8 +23,8 @@ bool OffersSamples(int samples);
 /// rasterises on the processor pays for every pixel of a screen pass, so there the picture is
 /// read back and smoothed in memory, where the pixels that need nothing cost next to nothing; and
 /// where the screen reads back as cheaply as a picture, the picture is drawn on the screen itself,
-/// with the screen's own depth, and smoothed in place, so that no picture of the screen's size and
-/// no depth besides the screen's are made at all.
+/// with the screen's own depth, and smoothed in place a strip at a time, so that no picture of the
+/// screen's size and no depth besides the screen's are made at all, nor a copy held in memory.
 class EdgeSmoothing {
 public:
     EdgeSmoothing(int width, int height);
@@ -55,8 +55,8 @@ private:
     /// On a device that rasterises in hardware, the pass that smooths the picture as it draws it.
     std::unique_ptr<ShaderProgram> program;
     VertexArray noVertices;
-    /// Otherwise, the picture's copy in memory and what smooths it; and, where it was drawn on the
-    /// screen, the strips that it goes back through.
+    /// Otherwise, what smooths the picture in memory, with the picture's copy; or, where it was
+    /// drawn on the screen, with only a strip's, and the strips that it goes back through.
     std::unique_ptr<EdgeSmoother> inMemory;
     std::optional<StripWriter> strips;
 };

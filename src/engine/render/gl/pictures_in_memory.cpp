@@ -40,9 +40,9 @@ void MakePicture(int width, int height, bool blueFirst) {
     }
 }
 
-void ReadBlueFirst(GLuint framebuffer, int width, int height, std::span<uint8_t> out) {
+void ReadBlueFirst(GLuint framebuffer, int width, int height, std::span<uint8_t> out, int bottom) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, out.data());
+    glReadPixels(0, bottom, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, out.data());
 }
 
 bool ScreenReadsBlueFirst() {
@@ -68,10 +68,11 @@ void PutUpright(GLuint framebuffer, GLuint texture, int width, int height,
     glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-StripWriter::StripWriter(int width, int height) : width(width), height(height) {
+StripWriter::StripWriter(int width, int height, int rows)
+    : width(width), height(height), rows(std::min(rows, height)) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glBindTexture(GL_TEXTURE_2D, strip);
-    MakePicture(width, std::min(height, ROWS), true);
+    MakePicture(width, this->rows, true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, strip, 0);
@@ -80,19 +81,19 @@ StripWriter::StripWriter(int width, int height) : width(width), height(height) {
 void StripWriter::PutUpright(std::span<const uint8_t> turnedOver, GLuint destination) const {
     Bind(destination);
     const size_t rowBytes = 4 * static_cast<size_t>(width);
-    for (int top = 0; top < height; top += ROWS) {
-        Put(turnedOver.data() + top * rowBytes, top, std::min(ROWS, height - top));
+    for (int top = 0; top < height; top += rows) {
+        Put(turnedOver.data() + top * rowBytes, top, std::min(rows, height - top));
     }
 }
 
 void StripWriter::PutUpright(GLuint destination,
                              const std::function<void(int top, std::span<uint8_t> rows)>& make) {
-    Bind(destination);
     const size_t rowBytes = 4 * static_cast<size_t>(width);
-    room.resize(rowBytes * std::min(ROWS, height));
-    for (int top = 0; top < height; top += ROWS) {
-        const int count = std::min(ROWS, height - top);
+    room.resize(rowBytes * rows);
+    for (int top = 0; top < height; top += rows) {
+        const int count = std::min(rows, height - top);
         make(top, std::span(room).first(rowBytes * count));
+        Bind(destination);
         Put(room.data(), top, count);
     }
 }

@@ -20,9 +20,10 @@ bool RasterisesInSoftwareBlueFirst();
 /// Gives the bound texture room for a picture of this size, blue first, or red first.
 void MakePicture(int width, int height, bool blueFirst);
 
-/// Reads the whole picture of a framebuffer of this size, blue first, its rows from the bottom
-/// up; waits for it to be finished.
-void ReadBlueFirst(GLuint framebuffer, int width, int height, std::span<uint8_t> out);
+/// Reads `height` rows of the picture of a framebuffer of this width, from row `bottom` up, blue
+/// first, its rows from the bottom up; waits for it to be finished.
+void ReadBlueFirst(GLuint framebuffer, int width, int height, std::span<uint8_t> out,
+                   int bottom = 0);
 
 /// Whether the screen (framebuffer 0) can stand in for a picture of its own: read back blue first
 /// as a plain copy of memory, as a picture is, and with a depth buffer of at least 24 bits.
@@ -40,22 +41,24 @@ void PutUpright(GLuint framebuffer, GLuint texture, int width, int height,
 /// `PutUpright`'s is.
 class StripWriter {
 public:
-    /// For pictures of this size.
-    StripWriter(int width, int height);
+    /// For pictures of this size, in strips of `rows` rows.
+    StripWriter(int width, int height, int rows = ROWS);
 
     /// Writes a picture, blue first with its rows from the top down, upright over all of
     /// `destination` (0 is the screen), of the same size.
     void PutUpright(std::span<const uint8_t> turnedOver, GLuint destination) const;
     /// The same for a picture that `make` writes a strip at a time, just before its copy: into
-    /// the room it is given, the strip's rows from `top` rows below the picture's top down.
+    /// the room it is given, the strip's rows from `top` rows below the picture's top down. It
+    /// may read from the device, the destination too, below the strips already written.
     void PutUpright(GLuint destination,
                     const std::function<void(int top, std::span<uint8_t> rows)>& make);
 
-    /// Rows a strip.
+    /// Rows a strip, by default.
     static constexpr int ROWS = 64;
 
     const int width;
     const int height;
+    const int rows;
 
 private:
     void Bind(GLuint destination) const;
