@@ -1,9 +1,9 @@
 // The drawing half of ParticleSystem.
 
+#include "engine/math/frustum.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
-#include "engine/render/gl/frustum.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -92,7 +92,7 @@ void ParticleSystem::Submit(DrawQueue& queue, const Camera& camera) {
             ? glm::length(glm::max(glm::abs(solid.bounds.min), glm::abs(solid.bounds.max)))
             : std::sqrt(0.5f) * (look == Look::Stretched ? std::max(lengthScale, 1.0f) : 1);
     // A shower may spread far beyond the view, and what is out of it would be streamed for nothing.
-    const gl::Frustum seen(camera.ProjectionMatrix() * camera.ViewMatrix());
+    const Frustum seen(camera.ProjectionMatrix() * camera.ViewMatrix());
     list.Clear();
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;

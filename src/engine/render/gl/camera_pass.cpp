@@ -1,10 +1,10 @@
 #include "engine/render/gl/camera_pass.h"
 
 #include "engine/base/time.h"
+#include "engine/math/frustum.h"
 #include "engine/render/camera.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
-#include "engine/render/gl/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/material.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/frustum.h"
 #include "engine/render/draw_queue.h"
-#include "engine/render/gl/frustum.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/uploads.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/math/bounds.h"
 
-namespace kerfu::gl {
+namespace kerfu {
 
 /// The six planes around what a projection sees, facing inwards.
 class Frustum {
@@ -27,4 +27,4 @@ private:
     std::array<Vec4, 6> planes;
 };
 
-}  // namespace kerfu::gl
+}  // namespace kerfu
