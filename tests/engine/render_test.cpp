@@ -780,34 +780,6 @@ TEST_F(RenderTest, ModelsComeBackInTheGamesOwnSpace) {
     EXPECT_EQ(Resources::Load<Mesh>("Models/Doll#Tail"), nullptr);
 }
 
-TEST_F(RenderTest, ShadersThatGiveTheDeviceTheSameTextShareAProgram) {
-    using gl::ShaderProgram;
-    const struct {
-        const char* shader;
-        unsigned features;
-        const char* other;
-        unsigned otherFeatures;
-        bool same;
-    } cases[] = {
-        {"Unlit/Transparent", 0, "Unlit", 0, true},  // only includes it, under another name
-        {"Sprite", ShaderProgram::TEXTURED, "Sprite", 0, true},  // always reads its picture
-        {"Unlit", ShaderProgram::TEXTURED, "Unlit", 0, false},
-        {"Unlit", ShaderProgram::SHADOWS, "Unlit", 0, false},
-        {"Lit", 0, "Unlit", 0, false},
-    };
-    for (const auto& c : cases) {
-        const bool same = ShaderProgram::Compose(c.shader, c.features) ==
-                          ShaderProgram::Compose(c.other, c.otherFeatures);
-        EXPECT_EQ(same, c.same) << c.shader << " " << c.features << ", " << c.other << " "
-                                << c.otherFeatures;
-    }
-    const auto shared = ShaderProgram::Compose("Unlit/Transparent", ShaderProgram::TEXTURED);
-    EXPECT_EQ(shared.fragment.find("//"), std::string::npos) << "comments are left out";
-    EXPECT_NE(shared.fragment.find("#define TEXTURED"), std::string::npos);
-    EXPECT_EQ(shared.fragment.find("#define VERTEX"), std::string::npos);
-    EXPECT_NE(shared.vertex.find("#define VERTEX"), std::string::npos);
-}
-
 TEST_F(RenderTest, ALinkedProgramKeepsNoStagesAttachedAndStillDraws) {
     EXPECT_EQ(Pixel(), BLUE);  // The device is there.
     const gl::ShaderProgram program("Unlit", 0);

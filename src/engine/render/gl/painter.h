@@ -87,7 +87,6 @@ private:
     void UploadTransforms(std::span<const DrawItem> items);
     void Clip(const std::optional<Rect>& scissor, const Mat4& transform) const;
     void UseMaterial(const Material& material, Texture* mainTexture, bool shadowed);
-    const ShaderProgram& Program(const std::string& shader, unsigned features);
     void SetBuiltIns(const ShaderProgram& program, const Material& material) const;
 
     PassState pass;
@@ -95,9 +94,7 @@ private:
     int handOverEvery = 0;
     int drawnSinceHandOver = 0;
     bool linkedAhead = false;
-    std::map<std::pair<std::string, unsigned>, const ShaderProgram*> programs;
-    /// By what the device is given, so that shaders that give it the same share one.
-    std::map<ShaderProgram::Texts, ShaderProgram> linked;
+    std::map<std::pair<std::string, unsigned>, ShaderProgram> programs;
     std::vector<glm::mat3x4> transformRows;
     Buffer transforms;
     VertexArray listArray;
