@@ -7,6 +7,7 @@
 #include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
+#include "engine/render/gl/shader_program.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -777,6 +778,54 @@ TEST_F(RenderTest, ModelsComeBackInTheGamesOwnSpace) {
         ASSERT_GT(glm::dot(arm->normals[i], recomputed.normals[i]), 0.9f);
     }
     EXPECT_EQ(Resources::Load<Mesh>("Models/Doll#Tail"), nullptr);
+}
+
+TEST_F(RenderTest, ShadersThatGiveTheDeviceTheSameTextShareAProgram) {
+    using gl::ShaderProgram;
+    const struct {
+        const char* shader;
+        unsigned features;
+        const char* other;
+        unsigned otherFeatures;
+        bool same;
+    } cases[] = {
+        {"Unlit/Transparent", 0, "Unlit", 0, true},  // only includes it, under another name
+        {"Sprite", ShaderProgram::TEXTURED, "Sprite", 0, true},  // always reads its picture
+        {"Unlit", ShaderProgram::TEXTURED, "Unlit", 0, false},
+        {"Unlit", ShaderProgram::SHADOWS, "Unlit", 0, false},
+        {"Lit", 0, "Unlit", 0, false},
+    };
+    for (const auto& c : cases) {
+        const bool same = ShaderProgram::Compose(c.shader, c.features) ==
+                          ShaderProgram::Compose(c.other, c.otherFeatures);
+        EXPECT_EQ(same, c.same) << c.shader << " " << c.features << ", " << c.other << " "
+                                << c.otherFeatures;
+    }
+    const auto shared = ShaderProgram::Compose("Unlit/Transparent", ShaderProgram::TEXTURED);
+    EXPECT_EQ(shared.fragment.find("//"), std::string::npos) << "comments are left out";
+    EXPECT_NE(shared.fragment.find("#define TEXTURED"), std::string::npos);
+    EXPECT_EQ(shared.fragment.find("#define VERTEX"), std::string::npos);
+    EXPECT_NE(shared.vertex.find("#define VERTEX"), std::string::npos);
+}
+
+TEST_F(RenderTest, ALinkedProgramKeepsNoStagesAttachedAndStillDraws) {
+    EXPECT_EQ(Pixel(), BLUE);  // The device is there.
+    const gl::ShaderProgram program("Unlit", 0);
+    program.Use();
+    GLint id = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &id);
+    GLint attached = -1;
+    glGetProgramiv(static_cast<GLuint>(id), GL_ATTACHED_SHADERS, &attached);
+    EXPECT_EQ(attached, 0);
+    auto* renderer =
+        Show(
+            R"({"position": [0, 0, 2], "MeshRenderer": {"material": {"shader": "Unlit/Transparent"}}})")
+            ->Get<MeshRenderer>();
+    renderer->OwnMaterial().SetColor(Material::MAIN_COLOR, Color(1, 0, 0, 0.5f));
+    const Color32 pixel = Pixel();  // half red over the blue
+    EXPECT_NEAR(pixel.r, 128, 1);
+    EXPECT_EQ(pixel.g, 0);
+    EXPECT_NEAR(pixel.b, 128, 1);
 }
 
 TEST(TextureTest, SurvivesBothFormatsAndRefusesGarbage) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,6 +17,7 @@
 #include "engine/render/gl/uploads.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
+#include "engine/render/steady_overlays.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 
@@ -25,12 +27,33 @@ namespace {
 /// An overlay may be tilted out of the screen's plane by this many pixels.
 constexpr float OVERLAY_DEPTH = 10000;
 
+/// Where the scene is enlarged in memory, those of the overlays' triangles that stay the same from
+/// frame to frame (the interface's frames, buttons and pills, about the numbers and pictures that
+/// change), and that nothing drawn before them and changing covers, are drawn once into a picture
+/// kept in memory and blended over the enlarged scene on its way to the screen; only the rest are
+/// drawn each frame, over it. On software GL an interface's cost is its pixels, layer over layer,
+/// where a kept pixel is blended once, on the processor.
+struct SteadyOverlays {
+    /// Frames that triangles must stay the same before they are kept.
+    static constexpr int WAIT = 4;
+    /// Frames between looks at whether more would be kept than are.
+    static constexpr int GROW = 60;
+
+    OverlayHistory history;
+    /// Which of the triangles the kept picture holds; none if empty.
+    std::vector<uint8_t> kept;
+    /// Which stayed the same in every frame counted since the last look.
+    std::vector<uint8_t> steady;
+    int frames = 0;
+};
+
 struct Device {
     gl::Painter painter;
     gl::CameraPass cameraPass{painter};
     std::optional<gl::Framebuffer> multisampled;
     std::optional<gl::EdgeSmoothing> edgeSmoothing;
     std::optional<gl::ScaledDrawing> scaledDrawing;
+    SteadyOverlays steadyOverlays;
     /// Sample counts asked for, and whether the device gives exactly that many.
     std::map<int, bool> offersSamples;
 };
@@ -170,13 +193,18 @@ public:
         } else if (device->edgeSmoothing) {
             device->edgeSmoothing->SmoothInto(0);
         } else {
-            if (overlaysNext) DrawOverlaysFirst();
-            device->scaledDrawing->EnlargeInto(0);
+            if (overlaysNext) {
+                DrawOverlaysFirst();
+                split = KeepSteadyOverlays();
+            }
+            device->scaledDrawing->EnlargeInto(0, split != nullptr);
         }
     }
 
     /// The overlays' batches that are drawn already.
     std::vector<const DrawBatch*> TakeOverlaysDrawn() { return std::move(overlaysDrawn); }
+    /// Where some of the overlays are kept, the overlays split into those and the rest.
+    std::unique_ptr<SplitOverlays> TakeSplit() { return std::move(split); }
 
 private:
     void DrawOverlaysFirst() {
@@ -189,14 +217,81 @@ private:
         painter.Draw(overlays.seeThrough, gl::Painter::Batches::Chosen, overlaysDrawn);
     }
 
+    /// Where the picture is enlarged in memory, keeps the overlays' steady triangles (see
+    /// SteadyOverlays), drawing them again when they have changed, and gives the overlays split
+    /// into those kept and the rest; null where none are kept.
+    std::unique_ptr<SplitOverlays> KeepSteadyOverlays() {
+        gl::ScaledDrawing& scaled = *device->scaledDrawing;
+        if (!scaled.InMemory()) return nullptr;
+        SteadyOverlays& steady = device->steadyOverlays;
+        const std::span<const uint8_t> same = steady.history.Take(overlays, overlaysDrawn);
+        const std::span<const Rect> boxes = steady.history.Boxes();
+        const Vec2 screen(Screen::Width(), Screen::Height());
+        std::vector<uint8_t>& kept = steady.kept;
+        // Triangles added or taken away at the end leave those before them where they were.
+        const auto fit = [&](std::vector<uint8_t>& marks) {
+            if (marks.size() > same.size() &&
+                std::ranges::any_of(marks.begin() + same.size(), marks.end(),
+                                    [](uint8_t mark) { return mark != 0; })) {
+                return false;
+            }
+            marks.resize(same.size(), 0);
+            return true;
+        };
+        bool holds = scaled.Keeps() && fit(kept);
+        if (holds) {
+            std::vector<uint8_t> still(kept.size());
+            for (size_t i = 0; i < kept.size(); ++i) still[i] = kept[i] && same[i];
+            holds = ChooseFirst(still, boxes, screen) == kept;
+        }
+        if (!holds) {
+            scaled.DropKept();
+            kept.clear();
+        }
+        if (steady.steady.empty() || !fit(steady.steady)) {
+            steady.steady.assign(same.begin(), same.end());
+            steady.frames = 0;
+        } else {
+            for (size_t i = 0; i < same.size(); ++i) steady.steady[i] &= same[i];
+        }
+        bool draw = false;
+        if (++steady.frames >= (holds ? SteadyOverlays::GROW : SteadyOverlays::WAIT)) {
+            std::vector<uint8_t> chosen = ChooseFirst(steady.steady, boxes, screen);
+            const auto count = std::ranges::count(chosen, 1);
+            const auto keptCount = std::ranges::count(kept, 1);
+            if (count > 0 && (!holds || count > keptCount + keptCount / 8 + 8)) {
+                kept = std::move(chosen);
+                draw = true;
+            }
+            steady.steady.clear();
+        }
+        if (kept.empty()) return nullptr;
+        auto split = std::make_unique<SplitOverlays>(overlays, overlaysDrawn, kept);
+        if (draw) {
+            gl::Painter& painter = device->painter;
+            scaled.KeepOverOnce([&](glm::ivec4 viewport) {
+                painter.BeginPass(OverlayPass(viewport));
+                painter.Draw(split->first.seeThrough);
+            });
+        }
+        return split;
+    }
+
     const DrawQueue& overlays;
     bool pending = false;
     std::vector<const DrawBatch*> overlaysDrawn;
+    std::unique_ptr<SplitOverlays> split;
 };
 
-/// Gives those batches of the overlays that are drawn already.
-std::vector<const DrawBatch*> DrawScreenCameras(std::span<Camera* const> cameras,
-                                                const DrawQueue& overlays) {
+/// What of the overlays is drawn already.
+struct OverlaysDrawn {
+    std::vector<const DrawBatch*> batches;
+    /// Where some of the rest are kept and drawn already, the overlays split into those and the
+    /// rest.
+    std::unique_ptr<SplitOverlays> split;
+};
+
+OverlaysDrawn DrawScreenCameras(std::span<Camera* const> cameras, const DrawQueue& overlays) {
     ScreenSurface surface(!cameras.empty(), overlays);
     if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
         cameras[0]->viewport != Rect{0, 0, 1, 1}) {
@@ -216,7 +311,7 @@ std::vector<const DrawBatch*> DrawScreenCameras(std::span<Camera* const> cameras
         });
     }
     surface.Finish(true);
-    return surface.TakeOverlaysDrawn();
+    return {surface.TakeOverlaysDrawn(), surface.TakeSplit()};
 }
 
 DrawQueue CollectOverlays() {
@@ -229,10 +324,14 @@ DrawQueue CollectOverlays() {
     return queue;
 }
 
-void DrawOverlays(const DrawQueue& overlays, std::span<const DrawBatch* const> drawnAlready) {
+void DrawOverlays(const DrawQueue& overlays, const OverlaysDrawn& drawnAlready) {
     gl::Painter& painter = device->painter;
     painter.BeginPass(OverlayPass({0, 0, Screen::Width(), Screen::Height()}));
-    painter.Draw(overlays.seeThrough, gl::Painter::Batches::AllButChosen, drawnAlready);
+    if (drawnAlready.split) {
+        painter.Draw(drawnAlready.split->rest.seeThrough);
+    } else {
+        painter.Draw(overlays.seeThrough, gl::Painter::Batches::AllButChosen, drawnAlready.batches);
+    }
 }
 
 }  // namespace

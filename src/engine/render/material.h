@@ -60,6 +60,9 @@ public:
     Blend blend = Blend::Opaque;
     bool twoSided = false;
     bool fog = true;
+    /// Never changed once drawn, such as the interface's own: what it drew in one frame from the
+    /// same corners and picture it draws the same in the next.
+    bool unchanging = false;
     /// Among see-through materials, higher orders are drawn later whatever their distance.
     int order = 0;
     /// Colours, vectors and numbers; the shader's declaration says how many components count.

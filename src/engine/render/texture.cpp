@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -59,6 +60,11 @@ Color32 Texture::GetPixel(int x, int y) const {
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
+uint64_t Texture::NextRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 void Texture::SetPixel(int x, int y, Color32 color) {
     Unpack();
     file = nullptr;  // The picture is no longer its file's.
@@ -87,6 +93,7 @@ void Texture::Paste(int x, int y, int width, int height, std::span<const uint8_t
                         pixels.begin() + (y + i) * stride + x * BytesPerPixel());
         }
     }
+    revision = NextRevision();
     // A picture that the device is still to take whole needs no patch.
     if (!gpu.stale || pixels.empty()) {
         patches.push_back({x, y, width, height, {block.begin(), block.end()}});

@@ -67,7 +67,9 @@ public:
     void Changed() {
         if (!pixels.empty()) file = nullptr;  // Edited pixels are no longer the file's.
         gpu.stale = true;
+        revision = NextRevision();
     }
+    static uint64_t NextRevision();
     int BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
 
     /// Decodes the pixels of a loaded picture that has let them go; nothing for others. A file
@@ -87,6 +89,9 @@ public:
     mutable std::vector<uint8_t> pixels;
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = false;
+    /// Another for every picture made and every edit handed over (Changed, Paste), never the
+    /// same twice: what was drawn from a picture of the same revision looks the same.
+    uint64_t revision = NextRevision();
 
     GpuCopy gpu;
     /// What the device has yet to take; cleared when it takes the whole picture.

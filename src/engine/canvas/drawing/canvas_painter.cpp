@@ -15,6 +15,7 @@ const Material& EdgeMaterial() {
         material.blend = Material::Blend::Alpha;
         material.twoSided = true;
         material.fog = false;
+        material.unchanging = true;
         return material;
     }();
     return MATERIAL;

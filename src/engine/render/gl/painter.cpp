@@ -98,7 +98,7 @@ void Painter::DrawSky(const Material& material) {
     if (!linkedAhead) {
         linkedAhead = true;
         for (const auto& [shader, features] : ShaderProgram::LinkedAhead()) {
-            programs.try_emplace({shader, features}, shader, features);
+            Program(shader, features);
         }
     }
     UseMaterial(material, nullptr, false);
@@ -282,6 +282,17 @@ void Painter::Clip(const std::optional<Rect>& scissor, const Mat4& transform) co
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
 }
 
+const ShaderProgram& Painter::Program(const std::string& shader, unsigned features) {
+    const ShaderProgram*& program = programs[{shader, features}];
+    if (!program) {
+        const auto texts = ShaderProgram::Compose(shader, features);
+        auto found = linked.find(texts);
+        if (found == linked.end()) found = linked.try_emplace(texts, shader, texts).first;
+        program = &found->second;
+    }
+    return *program;
+}
+
 void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool shadowed) {
     const BoundMaterial wanted{&material, mainTexture, shadowed};
     if (bound == wanted) return;
@@ -290,8 +301,7 @@ void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool s
     const bool textured = mainTexture || (slot != material.textures.end() && slot->second.texture);
     const unsigned features =
         (shadowed ? ShaderProgram::SHADOWS : 0u) | (textured ? ShaderProgram::TEXTURED : 0u);
-    const ShaderProgram& program =
-        programs.try_emplace({material.shader, features}, material.shader, features).first->second;
+    const ShaderProgram& program = Program(material.shader, features);
     boundProgram = &program;
     program.Use();
     SetBuiltIns(program, material);

@@ -87,6 +87,7 @@ private:
     void UploadTransforms(std::span<const DrawItem> items);
     void Clip(const std::optional<Rect>& scissor, const Mat4& transform) const;
     void UseMaterial(const Material& material, Texture* mainTexture, bool shadowed);
+    const ShaderProgram& Program(const std::string& shader, unsigned features);
     void SetBuiltIns(const ShaderProgram& program, const Material& material) const;
 
     PassState pass;
@@ -94,7 +95,9 @@ private:
     int handOverEvery = 0;
     int drawnSinceHandOver = 0;
     bool linkedAhead = false;
-    std::map<std::pair<std::string, unsigned>, ShaderProgram> programs;
+    std::map<std::pair<std::string, unsigned>, const ShaderProgram*> programs;
+    /// By what the device is given, so that shaders that give it the same share one.
+    std::map<ShaderProgram::Texts, ShaderProgram> linked;
     std::vector<glm::mat3x4> transformRows;
     Buffer transforms;
     VertexArray listArray;

@@ -98,6 +98,23 @@ void StripWriter::PutUpright(GLuint destination,
     }
 }
 
+void StripWriter::DrawInStrips(
+    const std::function<void(glm::ivec4 viewport)>& draw,
+    const std::function<void(int bottom, int count, std::span<const uint8_t> rows)>& take) {
+    const size_t rowBytes = 4 * static_cast<size_t>(width);
+    room.resize(rowBytes * rows);
+    for (int bottom = 0; bottom < height; bottom += rows) {
+        const int count = std::min(rows, height - bottom);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        draw({0, -bottom, width, height});
+        ReadBlueFirst(framebuffer, width, count, room);
+        take(bottom, count, std::span(room).first(rowBytes * count));
+    }
+}
+
 void StripWriter::Bind(GLuint destination) const {
     glActiveTexture(GL_TEXTURE0 + Painter::SHADOW_UNIT + 1);
     glBindTexture(GL_TEXTURE_2D, strip);

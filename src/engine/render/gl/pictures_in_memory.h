@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/render/gl/device.h"
 
 namespace kerfu::gl {
@@ -52,6 +53,14 @@ public:
     /// may read from the device, the destination too, below the strips already written.
     void PutUpright(GLuint destination,
                     const std::function<void(int top, std::span<uint8_t> rows)>& make);
+
+    /// Draws what `draw` draws over a clear picture of the whole size, a strip at a time:
+    /// `draw` is given the viewport that puts the strip's rows on the picture, and `take` each
+    /// strip's rows as drawn, blue first, from the bottom up, with how far the lowest is from
+    /// the picture's bottom.
+    void DrawInStrips(
+        const std::function<void(glm::ivec4 viewport)>& draw,
+        const std::function<void(int bottom, int count, std::span<const uint8_t> rows)>& take);
 
     /// Rows a strip, by default.
     static constexpr int ROWS = 64;

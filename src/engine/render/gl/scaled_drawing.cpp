@@ -7,6 +7,7 @@
 #include "engine/render/gl/pictures_in_memory.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/picture_enlarger.h"
+#include "engine/render/steady_overlays.h"
 
 namespace kerfu::gl {
 namespace {
@@ -44,15 +45,30 @@ Vec2 ScaledDrawing::PixelsPerScreenPixel() const {
             static_cast<float>(smallHeight) / static_cast<float>(height)};
 }
 
-void ScaledDrawing::EnlargeInto(GLuint destination) {
+void ScaledDrawing::KeepOverOnce(const std::function<void(glm::ivec4 viewport)>& draw) {
+    kept.reset();
+    if (!inMemory) return;
+    kept = std::make_unique<OverlayPicture>(width, height);
+    strips->DrawInStrips(draw, [&](int bottom, int count, std::span<const uint8_t> rows) {
+        kept->TakeRows(bottom, count, rows);
+    });
+}
+
+void ScaledDrawing::DropKept() {
+    kept.reset();
+}
+
+void ScaledDrawing::EnlargeInto(GLuint destination, bool withKept) {
     glDisable(GL_SCISSOR_TEST);
     if (inMemory) {
         ReadBlueFirst(small, smallWidth, smallHeight, inMemory->Small());
         // Each strip enlarged on this thread just before its copy, which reads it from the
         // caches: less processor time than the whole picture enlarged first, in bands on the
         // helpers, and read back from memory; and no picture of the screen's size is held.
+        const OverlayPicture* over = withKept ? kept.get() : nullptr;
         strips->PutUpright(destination, [&](int top, std::span<uint8_t> rows) {
             inMemory->EnlargeRows(top, rows);
+            if (over) over->BlendOver(top, rows);
         });
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, small);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "engine/render/gl/pictures_in_memory.h"
 
 namespace kerfu {
+class OverlayPicture;
 class PictureEnlarger;
 }  // namespace kerfu
 
@@ -31,7 +33,19 @@ public:
     Vec2 PixelsPerScreenPixel() const;
     /// Puts the picture, enlarged, over all of a framebuffer of the screen's size (0 is the
     /// screen) and binds that.
-    void EnlargeInto(GLuint destination);
+    /// With `withKept`, what KeepOverOnce kept blended over it on the way.
+    void EnlargeInto(GLuint destination, bool withKept = false);
+
+    /// Where the picture is enlarged in memory, draws what `draw` draws over a clear screen (in
+    /// the viewport that it is given) and keeps it there, in place of what was kept before; on
+    /// other devices it keeps nothing.
+    void KeepOverOnce(const std::function<void(glm::ivec4 viewport)>& draw);
+    /// Lets what was kept go.
+    void DropKept();
+    /// Whether something is kept.
+    bool Keeps() const { return kept != nullptr; }
+    /// Whether the picture is enlarged in memory.
+    bool InMemory() const { return inMemory != nullptr; }
 
     /// The screen's size.
     const int width;
@@ -49,6 +63,7 @@ private:
     /// strips that it goes to the screen through.
     std::unique_ptr<PictureEnlarger> inMemory;
     std::optional<StripWriter> strips;
+    std::unique_ptr<OverlayPicture> kept;
 };
 
 }  // namespace kerfu::gl

@@ -20,6 +20,10 @@ constexpr GLsizei MAX_REPORT_LENGTH = 2048;
 /// and 120 of them once kept the library through the loading's peak of memory at Low.
 constexpr double COMPILER_IDLE_SECONDS = 0.5;
 
+std::string PathOf(const std::string& name) {
+    return "Shaders/" + name + ".glsl";
+}
+
 /// The file's text with each "#include Name" replaced by Shaders/Name.glsl.
 std::string ReadSource(const std::string& path) {
     constexpr std::string_view INCLUDE = "#include ";
@@ -33,16 +37,36 @@ std::string ReadSource(const std::string& path) {
     return *source;
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned features) {
-    const std::string source =
-        fmt::format("#version 300 es\n{}{}{}{}\n#line 1\n{}",
-                    stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
-                    features & ShaderProgram::SHADOWS ? "#define SHADOWS\n" : "",
-                    features & ShaderProgram::TEXTURED ? "#define TEXTURED\n" : "",
-                    ReadSource("Shaders/Common.glsl"), ReadSource(path));
+/// The text without its comments and empty lines. (The compiler's reports then count the lines
+/// of what it was given, as they did with any file included.)
+std::string WithoutComments(const std::string& text) {
+    std::string kept;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line.erase(std::min(line.find("//"), line.size()));
+        if (line.find_first_not_of(" \t\r") != std::string::npos) kept += line + '\n';
+    }
+    return kept;
+}
+
+/// Whether the text names the feature anywhere, as in "#ifdef SHADOWS".
+bool Tests(const std::string& text, std::string_view feature) {
+    for (size_t at = 0; (at = text.find(feature, at)) != std::string::npos; at += feature.size()) {
+        const auto partOfName = [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        };
+        const size_t end = at + feature.size();
+        if ((at == 0 || !partOfName(text[at - 1])) &&
+            (end == text.size() || !partOfName(text[end])))
+            return true;
+    }
+    return false;
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& path, const std::string& text) {
     const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
+    const char* source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);  // It lives on while it is attached.
@@ -56,14 +80,35 @@ void AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned
 
 }  // namespace
 
+ShaderProgram::Texts ShaderProgram::Compose(const std::string& name, unsigned features) {
+    const std::string text =
+        WithoutComments(ReadSource("Shaders/Common.glsl") + '\n' + ReadSource(PathOf(name)));
+    const auto stage = [&](bool vertex) {
+        return fmt::format(
+            "#version 300 es\n{}{}{}{}", vertex ? "#define VERTEX\n" : "",
+            features & SHADOWS && Tests(text, "SHADOWS") ? "#define SHADOWS\n" : "",
+            features & TEXTURED && Tests(text, "TEXTURED") ? "#define TEXTURED\n" : "", text);
+    };
+    return {stage(true), stage(false)};
+}
+
 ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
+    : ShaderProgram(name, Compose(name, features)) {}
+
+ShaderProgram::ShaderProgram(const std::string& name, const Texts& texts)
     : program(glCreateProgram()) {
     if (lastCompiled < 0) ++compilerBuilds;
     lastCompiled = Time::Real();
-    const std::string path = "Shaders/" + name + ".glsl";
-    AttachStage(program, GL_VERTEX_SHADER, path, features);
-    AttachStage(program, GL_FRAGMENT_SHADER, path, features);
+    const std::string path = PathOf(name);
+    AttachStage(program, GL_VERTEX_SHADER, path, texts.vertex);
+    AttachStage(program, GL_FRAGMENT_SHADER, path, texts.fragment);
     glLinkProgram(program);
+    // Software GL keeps each stage's compiled form for as long as it is attached, though the
+    // linked program no longer needs it: some 0.1 MB a program.
+    GLuint stages[2] = {};
+    GLsizei attached = 0;
+    glGetAttachedShaders(program, 2, &attached, stages);
+    for (GLsizei i = 0; i < attached; ++i) glDetachShader(program, stages[i]);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {

@@ -22,8 +22,21 @@ public:
         GLenum type;
     };
 
+    /// What the device is given for each stage: the shader's text with Common's before it, without
+    /// comments or empty lines, and with only the features that the text tests defined. Shaders
+    /// that come out the same (one that only includes another under a new name, or one asked for a
+    /// feature that it doesn't test) can share a program: software GL keeps about a megabyte for
+    /// each.
+    struct Texts {
+        std::string vertex;
+        std::string fragment;
+        auto operator<=>(const Texts&) const = default;
+    };
+    static Texts Compose(const std::string& name, unsigned features);
+
     /// Throws std::runtime_error with the file's name and the compiler's report.
     ShaderProgram(const std::string& name, unsigned features);
+    ShaderProgram(const std::string& name, const Texts& texts);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
