@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/pool/object_pool.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "world/bake/vertex_bake_config.h"
@@ -32,10 +33,20 @@ std::string SectionFolder() {
 }
 
 /// Adds the symbol's template unless it is missing or there already, as its reverse may be.
-void AddSectionTemplate(std::string_view symbol, TemplateList& templates) {
+SceneObject* AddSectionTemplate(std::string_view symbol, TemplateList& templates) {
     if (symbol.starts_with('-')) symbol.remove_prefix(1);
     SceneObject* found = Templates::Load(SectionFolder() + "/" + std::string(symbol));
     if (found && std::ranges::count(templates, found) == 0) templates.push_back(found);
+    return found;
+}
+
+/// The ground's collision meshes are a third of what a section reads from its model, and are
+/// needed only for the surface that the solver keeps: taking each into it as its section is read
+/// lets it go at once, rather than all of them waiting for the pool to wake its sections.
+void PrepareColliders(SceneObject& section) {
+    for (const MeshCollider* collider :
+         section.GetAllInChildren<MeshCollider>(Search::IncludeInactive))
+        collider->PrepareSurface();
 }
 
 TemplateList PooledSections() {
@@ -51,7 +62,8 @@ Routine WorldBuilder::PreloadAsync(bool holdReferences) {
     const GenerationRules::SymbolSet symbols = rules->GetTerminalSymbolsSet();
     TemplateList templates;
     for (const std::string& symbol : symbols) {
-        AddSectionTemplate(symbol, templates);
+        if (SceneObject* section = AddSectionTemplate(symbol, templates))
+            PrepareColliders(*section);
         co_await NextFrame();
     }
     if (holdReferences) heldSections = std::move(templates);

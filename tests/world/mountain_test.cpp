@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/pool/object_pool.h"
 #include "core/pool/pool_prewarm_data.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
@@ -106,6 +107,34 @@ TEST_F(MountainTest, NoRegionComesBackWithinFiveKilometresNorASectionWithinItsSt
         EXPECT_EQ(regions.size(), stretches.size()) << "seed " << seed << ": " << order;
         EXPECT_GE(regions.size(), 5u) << "seed " << seed << ": " << order;
     }
+}
+
+TEST_F(MountainTest, PreloadingLetsTheCollisionMeshesGoAndTheGroundStillHolds) {
+    const RoutineHandle preload = Routines::Start(WorldBuilder::PreloadAsync(false));
+    ASSERT_TRUE(RunUntil([&] { return !preload.IsRunning(); }));
+    size_t colliders = 0;
+    const std::vector<SceneObject*> sections = Templates::LoadAll("Game/Sections");
+    for (SceneObject* section : sections) {
+        for (const MeshCollider* collider :
+             section->GetAllInChildren<MeshCollider>(Search::IncludeInactive)) {
+            ++colliders;
+            EXPECT_TRUE(collider->mesh->positions.empty()) << section->Name();
+            EXPECT_GT(collider->mesh->bounds.Size().z, 0) << section->Name();
+        }
+    }
+    EXPECT_GE(colliders, sections.size());
+
+    int laid = 0;
+    const auto checkGround =
+        WorldBuilder::onWorldSectionAdded.Subscribe([&](WorldSection* section) {
+            ++laid;
+            EXPECT_FALSE(
+                std::isnan(GroundHeight(section->startPoint->Position() + FORWARD * 0.05f)))
+                << section->Object()->Name();
+        });
+    Start(3);
+    TravelTo(1500);
+    EXPECT_GT(laid, 10);
 }
 
 TEST_F(MountainTest, ASecondLaunchBakesNothing) {

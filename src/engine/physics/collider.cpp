@@ -94,7 +94,11 @@ void MeshCollider::Declare(Fields<MeshCollider>& type) {
 void MeshCollider::OnCreate() {
     // Reading an evicted mesh in again takes milliseconds: have a pool's warm-up pay for that.
     // The search tree, which takes more room, is built when the collider enters the world.
-    PrepareSurface(*this);
+    PrepareSurface();
+}
+
+void MeshCollider::PrepareSurface() const {
+    kerfu::PrepareSurface(*this);
 }
 
 Bounds MeshCollider::LocalBounds() const {

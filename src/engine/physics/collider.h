@@ -83,6 +83,9 @@ public:
     static void Declare(Fields<MeshCollider>& type);
 
     void OnCreate() override;
+    /// Takes the mesh's triangles into the solver's form, once for each mesh, and lets a large
+    /// mesh from a file go after. Waking the collider does so; a template's colliders never wake.
+    void PrepareSurface() const;
 
     std::shared_ptr<Mesh> mesh;
 
