@@ -38,6 +38,12 @@ void AddSectionTemplate(std::string_view symbol, TemplateList& templates) {
     if (found && std::ranges::count(templates, found) == 0) templates.push_back(found);
 }
 
+/// Once the pool holds a copy of each section, their templates are read again only to grow it.
+void LetGoOfSectionTemplates() {
+    WorldBuilder::sectionsPool->LetGoOfTemplates(
+        [](const std::string& name) { return Templates::Require(SectionFolder() + "/" + name); });
+}
+
 TemplateList PooledSections() {
     if (!WorldBuilder::sectionsPool) return {};
     const auto children = WorldBuilder::sectionsPool->Object()->Children();
@@ -95,7 +101,10 @@ void WorldBuilder::PoolSections() {
             if (!RegenerateOrDropPool(pooled)) break;
         }
     }
-    if (!sectionsPool) CreateSectionsPool(true);
+    if (!sectionsPool) {
+        CreateSectionsPool(true);
+        LetGoOfSectionTemplates();
+    }
     sectionsPoolTheme = ThemeInfo::CurrentIndex();
 }
 
@@ -112,6 +121,7 @@ Routine WorldBuilder::PoolSectionsAsync() {
             co_await NextFrame();
             sectionsPool->ReleaseObject(sectionsPool->GetObject(each->Name()));
         }
+        LetGoOfSectionTemplates();
     }
     sectionsPoolTheme = ThemeInfo::CurrentIndex();
     VertexBakeConfig::SaveAllBakes();
