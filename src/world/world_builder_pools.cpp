@@ -49,6 +49,12 @@ void PrepareColliders(SceneObject& section) {
         collider->PrepareSurface();
 }
 
+/// Once the pool holds a copy of each section, their templates are read again only to grow it.
+void LetGoOfSectionTemplates() {
+    WorldBuilder::sectionsPool->LetGoOfTemplates(
+        [](const std::string& name) { return Templates::Require(SectionFolder() + "/" + name); });
+}
+
 TemplateList PooledSections() {
     if (!WorldBuilder::sectionsPool) return {};
     const auto children = WorldBuilder::sectionsPool->Object()->Children();
@@ -107,7 +113,10 @@ void WorldBuilder::PoolSections() {
             if (!RegenerateOrDropPool(pooled)) break;
         }
     }
-    if (!sectionsPool) CreateSectionsPool(true);
+    if (!sectionsPool) {
+        CreateSectionsPool(true);
+        LetGoOfSectionTemplates();
+    }
     sectionsPoolTheme = ThemeInfo::CurrentIndex();
 }
 
@@ -124,6 +133,7 @@ Routine WorldBuilder::PoolSectionsAsync() {
             co_await NextFrame();
             sectionsPool->ReleaseObject(sectionsPool->GetObject(each->Name()));
         }
+        LetGoOfSectionTemplates();
     }
     sectionsPoolTheme = ThemeInfo::CurrentIndex();
     VertexBakeConfig::SaveAllBakes();

@@ -126,7 +126,35 @@ TEST_F(WorldTest, PreloadingFindsReversedSectionsAndPoolsThemOverFrames) {
     builder->StartRoutine(builder->PoolSectionsAsync());
     ASSERT_TRUE(RunUntil([&] { return builder->hasSectionPools; }));
     EXPECT_EQ(WorldBuilder::sectionsPool->Object()->ChildCount(), 3);
-    EXPECT_NE(WorldBuilder::sectionsPool->GetPrefab("C"), nullptr);
+}
+
+/// Where each object of a copy sits, by name, all the way down.
+std::vector<std::string> Outline(SceneObject& object) {
+    std::vector<std::string> lines;
+    for (const SceneObject* each : object.Descendants(Search::IncludeInactive)) {
+        const Vec3 at = each->LocalPosition();
+        lines.push_back(fmt::format("{} {} {} {}", each->Name(), at.x, at.y, at.z));
+    }
+    return lines;
+}
+
+TEST_F(WorldTest, PooledSectionsLetGoOfTheirTemplatesAndAGrowingPoolReadsThemAgain) {
+    Load(1);
+    ObjectPool& pool = *WorldBuilder::sectionsPool;
+    Frames();
+    for (const char* name : {"A", "B", "C"}) {
+        EXPECT_EQ(pool.GetPrefab(name), nullptr) << name;
+        EXPECT_EQ(Scenes::DormantRoot().Find(name), nullptr) << name;
+    }
+
+    SceneObject* idle = pool.GetObject("C");
+    SceneObject* grown = pool.GetObject("C");
+    ASSERT_NE(grown, idle);
+    EXPECT_EQ(Outline(*grown), Outline(*idle));
+    EXPECT_EQ(pool.GetPrefab("C"), Scenes::DormantRoot().Find("C"));
+    pool.ReleaseObject(idle);
+    pool.ReleaseObject(grown);
+    EXPECT_EQ(pool.InstanceCount(pool.GetObjectIndex("C")), 2);
 }
 
 TEST_F(WorldTest, AFieldKeepsItsPropsOnItsTilesAndApart) {

@@ -1,6 +1,7 @@
 #include "core/pool/object_pool.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/templates.h"
 
 namespace kerfu {
 
@@ -18,8 +19,10 @@ void ObjectPool::Init(const std::vector<SceneObject*>& objectArray, bool prewarm
     objects.assign(objectArray.begin(), objectArray.end());
     stocks.assign(objects.size(), {});
     indexLookup.clear();
+    names.clear();
+    reload = nullptr;
     for (int index = 0; index < TemplateCount(); ++index) {
-        const std::string& name = objects[index]->Name();
+        const std::string& name = names.emplace_back(objects[index]->Name());
         if (!indexLookup.emplace(name, index).second) {
             throw ResourceError("a pool has two templates called \"" + name + "\"");
         }
@@ -44,9 +47,14 @@ SceneObject* ObjectPool::GetObject(int index) {
         object->SetParent(nullptr, Keep::LocalPose);
         return object;
     }
+    if (!objects[index]) {
+        if (!reload) throw std::logic_error("the template \"" + names[index] + "\" has gone");
+        objects[index] = reload(names[index]);
+        if (!objects[index]) throw ResourceError("the template \"" + names[index] + "\" is gone");
+    }
     // Named before it wakes, and woken once so that its own set-up has run before its first use.
     SceneObject* object = InstantiateInactive(objects[index]);
-    object->SetName(objects[index]->Name());
+    object->SetName(names[index]);
     object->SetActive(true);
     object->SetActive(false);
     return object;
@@ -64,6 +72,15 @@ void ObjectPool::ReleaseObject(SceneObject* object) {
     object->SetParent(Object(), Keep::LocalPose);
     stocks[index].idle.emplace_back(object);
     --stocks[index].checkoutCount;
+}
+
+void ObjectPool::LetGoOfTemplates(std::function<SceneObject*(const std::string& name)> reloader) {
+    reload = std::move(reloader);
+    for (int index = 0; index < TemplateCount(); ++index) {
+        if (!objects[index] || stocks[index].idle.empty()) continue;
+        Templates::Forget(objects[index]);
+        objects[index] = nullptr;
+    }
 }
 
 int ObjectPool::GetObjectIndex(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/scene/component.h"
@@ -22,10 +23,17 @@ public:
     SceneObject* GetObject(std::string_view name);
     void ReleaseObject(SceneObject* object);
 
+    /// Gives the templates that have an idle copy back to `Templates`, to hold only the copies. A
+    /// copy wanted later, when none is idle, is made from the template that `reload` gives by
+    /// name, which the pool then keeps.
+    void LetGoOfTemplates(std::function<SceneObject*(const std::string& name)> reload);
+
     /// -1 when the pool has no such template.
     int GetObjectIndex(std::string_view name) const;
+    /// Null when the pool has let go of it.
     SceneObject* GetPrefab(int index) const { return objects.at(index); }
     SceneObject* GetPrefab(std::string_view name) const;
+    const std::string& TemplateName(int index) const { return names.at(index); }
 
     bool HasCheckouts() const;
     int TemplateCount() const { return static_cast<int>(stocks.size()); }
@@ -45,6 +53,8 @@ private:
     void OnCreate() override;
 
     std::map<std::string, int, std::less<>> indexLookup;
+    std::vector<std::string> names;
+    std::function<SceneObject*(const std::string& name)> reload;
     std::vector<Stock> stocks;
 };
 

@@ -25,7 +25,7 @@ void PoolPrewarmData::ReadPoolState() {
     values.clear();
     for (int index = 0; index < pool.TemplateCount(); ++index) {
         const int instances = pool.InstanceCount(index);
-        if (instances > 1) values.push_back({pool.GetPrefab(index)->Name(), instances});
+        if (instances > 1) values.push_back({pool.TemplateName(index), instances});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/templates.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -53,6 +54,15 @@ std::vector<SceneObject*> Templates::LoadAll(std::string_view folder) {
     for (const std::string& path : Resources::List(folder, EXTENSION))
         objects.push_back(Load(path));
     return objects;
+}
+
+void Templates::Forget(const SceneObject* object) {
+    const auto found =
+        std::ranges::find_if(loaded, [&](const auto& entry) { return entry.second == object; });
+    if (found == loaded.end()) return;
+    SceneObject* held = found->second;
+    loaded.erase(found);
+    held->Destroy();
 }
 
 SceneObject* Templates::Spawn(const DataNode& description, SceneObject* parent) {

@@ -8,7 +8,8 @@ namespace kerfu {
 class DataNode;
 class SceneObject;
 
-/// Objects kept asleep, to be copied with `Instantiate`. Once loaded, a template stays.
+/// Objects kept asleep, to be copied with `Instantiate`. Once loaded, a template stays until it
+/// is let go of with `Forget`; loading it again then reads its file again.
 class Templates {
 public:
     static constexpr std::string_view EXTENSION = ".template.json";
@@ -19,6 +20,9 @@ public:
     static SceneObject* Require(std::string_view path);
     /// Those in and below `folder`, in order of path.
     static std::vector<SceneObject*> LoadAll(std::string_view folder);
+
+    /// Destroys the template, if it is one. Handles to it become null.
+    static void Forget(const SceneObject* object);
 
     /// Makes an object straight from a description and wakes it in the current scene.
     static SceneObject* Spawn(const DataNode& description, SceneObject* parent = nullptr);
