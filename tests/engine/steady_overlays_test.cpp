@@ -144,7 +144,9 @@ TEST(SplitOverlays, PartsTheTrianglesKeepingTheirOrderAndTheirWayOfDrawing) {
     const auto original = corners(queue.seeThrough[0]);
     const auto pick = [&](std::initializer_list<int> triangles) {
         std::vector<Vec3> at;
-        for (const int t : triangles) at.insert(at.end(), &original[t * 3], &original[t * 3 + 3]);
+        for (const int t : triangles) {
+            at.insert(at.end(), original.begin() + t * 3, original.begin() + t * 3 + 3);
+        }
         return at;
     };
     EXPECT_EQ(corners(split.first.seeThrough[0]), pick({0, 2}));
