@@ -36,6 +36,30 @@ struct DrawBatch {
     /// nothing from `texture`. They are drawn without it, so that a shader may leave out the
     /// look-up, which costs much of a pixel on software GL. Small shapes are left in the batch.
     std::vector<std::pair<uint32_t, uint32_t>> untextured;
+
+    /// Marks `count` indices from `first` as reading nothing from the texture, joined to the
+    /// last run where they follow it.
+    void AddUntextured(uint32_t first, uint32_t count) {
+        if (!untextured.empty() && untextured.back().first + untextured.back().second == first) {
+            untextured.back().second += count;
+        } else {
+            untextured.emplace_back(first, count);
+        }
+    }
+    /// Calls `draw(first, end, texture)` for each run of the indices drawn in one call, in order:
+    /// with `texture`, or with none for the untextured runs. A run may be empty.
+    template <class Draw>
+    void ForEachRun(Draw&& draw) const {
+        uint32_t next = firstIndex;
+        if (texture) {
+            for (const auto& [first, count] : untextured) {
+                draw(next, first, texture);
+                draw(first, first + count, static_cast<Texture*>(nullptr));
+                next = first + count;
+            }
+        }
+        draw(next, firstIndex + indexCount, texture);
+    }
     /// Smooth all over, as a glow is, and over nothing drawn before it in the list but other soft
     /// batches: where the scene is drawn small and enlarged, soft batches may be drawn into that
     /// picture with the scene, a quarter of the pixels, and the rest of the list over it after.

@@ -32,15 +32,9 @@ void ForEachRun(const DrawQueue& overlays, std::span<const DrawBatch* const> dra
                 continue;
             }
             counted = counted && MayBeKept(batch);
-            uint32_t next = batch.firstIndex;
-            if (batch.texture) {
-                for (const auto& [first, count] : batch.untextured) {
-                    visit(item, batch, next, first, batch.texture, counted);
-                    visit(item, batch, first, first + count, nullptr, counted);
-                    next = first + count;
-                }
-            }
-            visit(item, batch, next, batch.firstIndex + batch.indexCount, batch.texture, counted);
+            batch.ForEachRun([&](uint32_t first, uint32_t end, const Texture* texture) {
+                visit(item, batch, first, end, texture, counted);
+            });
         }
     }
 }
@@ -174,13 +168,7 @@ SplitOverlays::SplitOverlays(const DrawQueue& overlays,
                        }
                        DrawBatch& copy = list.batches.back();
                        if (!texture && copy.texture) {
-                           auto& runs = copy.untextured;
-                           const auto at = static_cast<uint32_t>(list.indices.size());
-                           if (!runs.empty() && runs.back().first + runs.back().second == at) {
-                               runs.back().second += 3;
-                           } else {
-                               runs.emplace_back(at, 3);
-                           }
+                           copy.AddUntextured(static_cast<uint32_t>(list.indices.size()), 3);
                        }
                        list.indices.insert(list.indices.end(), item.list->indices.begin() + i,
                                            item.list->indices.begin() + i + 3);

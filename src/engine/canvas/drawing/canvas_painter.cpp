@@ -118,12 +118,7 @@ void CanvasPainter::Add(const UIMesh& mesh, Texture* texture, bool soft) {
     const auto count = static_cast<uint32_t>(mesh.indices.size());
     batch.indexCount += count;
     if (!texture && box.width * box.height >= LEAST_UNTEXTURED_AREA) {
-        auto& runs = batch.untextured;
-        if (!runs.empty() && runs.back().first + runs.back().second == firstIndex) {
-            runs.back().second += count;
-        } else {
-            runs.emplace_back(firstIndex, count);
-        }
+        batch.AddUntextured(firstIndex, count);
     }
 }
 

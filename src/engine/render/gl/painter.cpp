@@ -248,15 +248,7 @@ void Painter::DrawBatches(const DrawItem& item, Batches batches,
             triangles += static_cast<int>((end - first) / 3);
             ++drawCalls;
         };
-        uint32_t next = batch.firstIndex;
-        if (batch.texture) {
-            for (const auto& [first, count] : batch.untextured) {
-                draw(next, first, batch.texture);
-                draw(first, first + count, nullptr);
-                next = first + count;
-            }
-        }
-        draw(next, batch.firstIndex + batch.indexCount, batch.texture);
+        batch.ForEachRun(draw);
     }
     Clip(std::nullopt, item.transform);
 }
