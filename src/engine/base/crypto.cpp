@@ -93,10 +93,6 @@ auto Import(const RsaPublicKey& key) {
     return Own(imported, EVP_PKEY_free);
 }
 
-}  // namespace
-
-namespace {
-
 template <class Context>
 Bytes Digest(ByteView data, size_t size, int (*init)(Context*),
              int (*update)(Context*, const void*, size_t), int (*final)(uint8_t*, Context*)) {
