@@ -118,9 +118,7 @@ void BakedPropMesh::BakeMesh() {
             RemoveSource(*input.renderer);
         }
         const auto& material = bakeConfig->bakeGroups[slot % groupCount].target.material;
-        renderers.emplace_back(
-            SetupBakedMeshRenderer(*Object(), meshes[slot], material,
-                                   fmt::format("{}_LOD{}", material->name, slot / groupCount)));
+        renderers.emplace_back(AttachBakedMeshRenderer(*Object(), meshes[slot], material));
     }
     if (auto* group = Object()->Get<LodGroup>()) group->SetLevels(std::move(levels));
 }
