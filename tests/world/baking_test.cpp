@@ -278,6 +278,38 @@ TEST_F(WorldTest, PropsSwapTheirSourcesForSharedLevels) {
     EXPECT_FLOAT_EQ(levels[1].screenHeight, levels[0].screenHeight * 0.2f);
 }
 
+TEST_F(WorldTest, APropsSourcesWaitInTheModelAndBakeAlikeAgain) {
+    auto config = Resources::Require<VertexBakeConfig>("WorldTest/Bake");
+    config->Load("Plain");
+    Load(1);
+    SceneObject* original = Templates::Require("WorldTest/Props/Stone");
+    const auto sources = original->GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
+    ASSERT_EQ(sources.size(), 3u);
+    const SceneObject* first = Instantiate(original);
+    Frames();
+    for (const MeshRenderer* source : sources) {
+        EXPECT_TRUE(source->mesh->positions.empty()) << source->Object()->Name();
+        EXPECT_FALSE(source->mesh->bounds.IsEmpty()) << source->Object()->Name();
+    }
+
+    const int bakes = VertexFilter::bakeCount;
+    ThemeInfo::SetTheme(1);  // whose cache lacks it: the next copy bakes again
+    const SceneObject* second = Instantiate(original);
+    Frames();
+    EXPECT_EQ(VertexFilter::bakeCount, bakes + 3);
+    const auto before = first->GetAll<MeshRenderer>();
+    const auto after = second->GetAll<MeshRenderer>();
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(after.size(), 3u);
+    for (int level = 0; level < 3; ++level) {
+        before[level]->mesh->Restore();
+        after[level]->mesh->Restore();
+        EXPECT_FALSE(after[level]->mesh->positions.empty()) << level;
+        EXPECT_EQ(after[level]->mesh->positions, before[level]->mesh->positions) << level;
+        EXPECT_EQ(after[level]->mesh->colors.size(), before[level]->mesh->colors.size()) << level;
+    }
+}
+
 TEST_F(WorldTest, ABakedPropShowsOneLevelAtATimeByItsDistance) {
     Resources::Require<VertexBakeConfig>("WorldTest/Bake")->Load("Plain");
     Load(1);
