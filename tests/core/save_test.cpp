@@ -319,6 +319,14 @@ TEST_F(SaveTest, EggsCountDownAcrossARestartAndAreCountedWhenOpened) {
     EXPECT_TRUE(store.dailyChest->IsReady());
 }
 
+TEST_F(SaveTest, TheSaveFollowsTheProfilesFolder) {
+    const fs::path first = Storage::dataFolder;
+    EXPECT_EQ(GameData::GetSaveGamePath(), first.string());
+    Storage::dataFolder = first / "another";
+    EXPECT_EQ(GameData::GetSaveGamePath(), Storage::dataFolder.string());
+    Storage::dataFolder = first;
+}
+
 TEST_F(SaveTest, AFileCacheKeepsOnlyItsOwnVersion) {
     const fs::path folder = Storage::cacheFolder / "meshes";
     for (const char* file : {"1/a", "12/a", "2/a", "loose"})

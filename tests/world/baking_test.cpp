@@ -4,6 +4,7 @@
 
 #include "engine/base/storage.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -264,12 +265,75 @@ TEST_F(WorldTest, PropsSwapTheirSourcesForSharedLevels) {
     SceneObject* stone = Instantiate(Templates::Require("WorldTest/Props/Stone"));
     Frames();
     EXPECT_EQ(VertexFilter::bakeCount, bakes);
-    EXPECT_EQ(stone->ChildCount(), 3);
+    EXPECT_EQ(stone->ChildCount(), 0) << "the levels are drawn from the prop itself";
+    const auto drawn = stone->GetAll<MeshRenderer>();
+    ASSERT_EQ(drawn.size(), 3u);
     const auto& levels = stone->Get<LodGroup>()->Levels();
-    EXPECT_THAT(levels[2].renderers, ElementsAre(stone->Require<Renderer>("Baked_LOD2")));
+    ASSERT_EQ(levels.size(), 3u);
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_THAT(levels[level].renderers, ElementsAre(drawn[level]));
+        EXPECT_EQ(drawn[level]->mesh->name, fmt::format("Stone_Baked_LOD{}", level))
+            << "the cached array was too short";
+    }
     EXPECT_FLOAT_EQ(levels[1].screenHeight, levels[0].screenHeight * 0.2f);
-    EXPECT_EQ(stone->Require<MeshRenderer>("Baked_LOD0")->mesh->name, "Stone_Baked_LOD0")
-        << "the cached array was too short";
+}
+
+TEST_F(WorldTest, APropsSourcesWaitInTheModelAndBakeAlikeAgain) {
+    auto config = Resources::Require<VertexBakeConfig>("WorldTest/Bake");
+    config->Load("Plain");
+    Load(1);
+    SceneObject* original = Templates::Require("WorldTest/Props/Stone");
+    const auto sources = original->GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
+    ASSERT_EQ(sources.size(), 3u);
+    const SceneObject* first = Instantiate(original);
+    Frames();
+    for (const MeshRenderer* source : sources) {
+        EXPECT_TRUE(source->mesh->positions.empty()) << source->Object()->Name();
+        EXPECT_FALSE(source->mesh->bounds.IsEmpty()) << source->Object()->Name();
+    }
+
+    const int bakes = VertexFilter::bakeCount;
+    ThemeInfo::SetTheme(1);  // whose cache lacks it: the next copy bakes again
+    const SceneObject* second = Instantiate(original);
+    Frames();
+    EXPECT_EQ(VertexFilter::bakeCount, bakes + 3);
+    const auto before = first->GetAll<MeshRenderer>();
+    const auto after = second->GetAll<MeshRenderer>();
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(after.size(), 3u);
+    for (int level = 0; level < 3; ++level) {
+        before[level]->mesh->Restore();
+        after[level]->mesh->Restore();
+        EXPECT_FALSE(after[level]->mesh->positions.empty()) << level;
+        EXPECT_EQ(after[level]->mesh->positions, before[level]->mesh->positions) << level;
+        EXPECT_EQ(after[level]->mesh->colors.size(), before[level]->mesh->colors.size()) << level;
+    }
+}
+
+TEST_F(WorldTest, ABakedPropShowsOneLevelAtATimeByItsDistance) {
+    Resources::Require<VertexBakeConfig>("WorldTest/Bake")->Load("Plain");
+    Load(1);
+    SceneObject* stone = Instantiate(Templates::Require("WorldTest/Props/Stone"));
+    Frames();
+    const auto drawn = stone->GetAll<MeshRenderer>();
+    ASSERT_EQ(drawn.size(), 3u);
+    auto* group = stone->Get<LodGroup>();
+    const float bias = std::exchange(RenderQuality::Current().lodBias, 1.0f);
+    Bounds bounds;
+    for (const MeshRenderer* each : drawn) bounds.Include(each->WorldBounds());
+    const Vec3 size = bounds.Size();
+    const float height = std::max({size.x, size.y, size.z});
+    // With a right angle of view the screen is twice the distance high.
+    const float finestUntil = height / (2 * group->Levels()[0].screenHeight);
+    const Camera* camera = Spawn(R"({"Camera": {"fieldOfView": 90}})")->Get<Camera>();
+    for (const auto& [share, shown] :
+         {std::pair(0.5f, 0), {0.99f, 0}, {1.01f, 1}, {4.9f, 1}, {5.1f, 2}, {100.0f, 2}}) {
+        camera->Object()->SetPosition(bounds.Center() + Vec3(0, share * finestUntil, 0));
+        group->ChooseLevel(*camera);
+        for (int level = 0; level < 3; ++level)
+            EXPECT_EQ(drawn[level]->hiddenByLod, level != shown) << share << " level " << level;
+    }
+    RenderQuality::Current().lodBias = bias;
 }
 
 TEST_F(WorldTest, AThemeChangeRebakesOnceAndThenOnlyRedresses) {
@@ -354,7 +418,7 @@ TEST_F(WorldTest, APropTakesTheTwoBrightestSunsAndDropsItsBareSources) {
     lamp->SetActive(true);
     Frames();
 
-    const auto baked = lamp->Require<MeshRenderer>("Baked_LOD0")->mesh;
+    const auto baked = lamp->Require<MeshRenderer>()->mesh;
     EXPECT_THAT(baked->colors, Each(FieldsAre(0, 0, 0, 255))) << "the dim sun was baked in";
     EXPECT_FALSE(lamp->Find("Holder")) << "a holder left empty goes with its only mesh";
     EXPECT_TRUE(lamp->Find("Solid")->Get<MeshCollider>());

@@ -129,11 +129,12 @@ bool GameData::Save() {
                                        /*encrypted=*/true);
 }
 
-const std::string& GameData::GetSaveGamePath() {
-    static const auto PATH = android::app::Activity::Current()
-                                 .jo->Call<BridgeHandle>("getFilesDir")
-                                 ->Call<std::string>("getAbsolutePath");
-    return PATH;
+std::string GameData::GetSaveGamePath() {
+    // Asked each time, not kept: the activity's folder is the profile's, which a process may
+    // change.
+    return android::app::Activity::Current()
+        .jo->Call<BridgeHandle>("getFilesDir")
+        ->Call<std::string>("getAbsolutePath");
 }
 
 void GameData::SaveData(BinaryWriter& output) {

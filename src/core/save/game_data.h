@@ -48,7 +48,7 @@ public:
     static bool IsNewSaveGame() { return newSaveGame; }
     /// Takes a snapshot and writes it in the background; true when the write was queued.
     static bool Save();
-    static const std::string& GetSaveGamePath();
+    static std::string GetSaveGamePath();
     static void SaveData(BinaryWriter& output);
     /// Replaces the record and the eggs if the whole of `input` is good, and otherwise nothing.
     static bool LoadData(BinaryReader& input);

@@ -66,7 +66,11 @@ const std::vector<std::vector<Bounds>>& Mesh::TriangleRunBounds() {
 void Mesh::Evict() {
     // Small meshes are the shared ones, and cost more to read again than to keep.
     constexpr size_t MIN_VERTICES = 2000;
-    if (resourcePath.empty() || positions.size() < MIN_VERTICES) return;
+    if (positions.size() >= MIN_VERTICES) EvictUndrawn();
+}
+
+void Mesh::EvictUndrawn() {
+    if (resourcePath.empty() || evicted) return;
     Release();
     evicted = true;
 }

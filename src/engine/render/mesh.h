@@ -49,6 +49,9 @@ public:
     void Release();
     /// Releases a large mesh that came from a file, once its one user has taken what it needs.
     void Evict();
+    /// The same whatever its size, for a mesh that nothing draws: it is read again only if its
+    /// streams are asked for.
+    void EvictUndrawn();
     /// Releases the streams and indices but keeps the bounds and the count of sub-meshes, until
     /// Restore() has `unpack` fill them in again: for a mesh that waits long for its first draw.
     void Evict(std::function<void(Mesh&)> unpack);

@@ -76,6 +76,14 @@ BridgeHandle NewIntent() {
           [category](const BridgeArguments& given) { return *category == given.at(0); }}});
 }
 
+/// A folder as the activity gives it, read from the storage's settings at each call: the activity
+/// is asked for once, and a process may move to another profile after.
+Member FolderAnswer(std::string_view pathMember, const std::filesystem::path& folder) {
+    return [pathMember, &folder](const BridgeArguments&) -> BridgeValue {
+        return ObjectWith({{pathMember, Answer(folder.string())}});
+    };
+}
+
 }  // namespace
 
 BridgeHandle DesktopBridge::Class(std::string_view name) {
@@ -100,13 +108,11 @@ BridgeHandle DesktopBridge::Implement(std::string_view, BridgeObject::Responder 
 }
 
 BridgeHandle DesktopBridge::CurrentActivity() {
-    const auto folder = ObjectWith({{"getAbsolutePath", Answer(Storage::dataFolder.string())}});
-    const auto cache = ObjectWith({{"getPath", Answer(Storage::cacheFolder.string())}});
     const auto uiMode = ObjectWith({{"getCurrentModeType", Answer(UI_MODE_TYPE_NORMAL)}});
     const auto noServices = ObjectWith({{"isEmpty", Answer(true)}});
     return ObjectWith({
-        {"getFilesDir", Answer(folder)},
-        {"getExternalCacheDir", Answer(cache)},
+        {"getFilesDir", FolderAnswer("getAbsolutePath", Storage::dataFolder)},
+        {"getExternalCacheDir", FolderAnswer("getPath", Storage::cacheFolder)},
         {"getSystemService", Answer(uiMode)},
         {"getCurrentFocus", Answer(ObjectWith({{"performHapticFeedback", Rumble}}))},
         {"getPackageManager", Answer(ObjectWith({{"queryIntentServices", Answer(noServices)}}))},

@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "world/bake/baking.h"
@@ -76,6 +77,10 @@ Meshes FetchOrBake(VertexBakeConfig& config, const std::string& bakeName, const 
     return meshes;
 }
 
+bool Baked(const std::shared_ptr<Mesh>& mesh) {
+    return mesh != nullptr;
+}
+
 /// An object that only held the renderer goes with it, and so does each parent left with nothing.
 void RemoveSource(MeshRenderer& renderer) {
     SceneObject* object = renderer.Object();
@@ -109,18 +114,20 @@ void BakedPropMesh::BakeMesh() {
     const Slots slots = SortIntoSlots(*bakeConfig, *Object(), levels);
     const Meshes meshes = FetchOrBake(*bakeConfig, BaseName(*Object()), slots);
 
+    // Once every level is baked, no copy of this template draws its sources: their streams wait
+    // in the model for the next bake that misses the cache.
+    const bool allBaked = meshes.size() >= slots.size() && std::ranges::all_of(meshes, Baked);
     const size_t groupCount = bakeConfig->bakeGroups.size();
     for (size_t slot = 0; slot < std::min(slots.size(), meshes.size()); ++slot) {
         if (!meshes[slot]) continue;  // Sources that were too large to bake stay drawn.
         auto& renderers = levels[slot / groupCount].renderers;
         for (const BakeInput& input : slots[slot]) {
             std::erase_if(renderers, [&](Renderer* each) { return each == input.renderer; });
+            if (allBaked) input.renderer->mesh->EvictUndrawn();
             RemoveSource(*input.renderer);
         }
         const auto& material = bakeConfig->bakeGroups[slot % groupCount].target.material;
-        renderers.emplace_back(
-            SetupBakedMeshRenderer(*Object(), meshes[slot], material,
-                                   fmt::format("{}_LOD{}", material->name, slot / groupCount)));
+        renderers.emplace_back(AttachBakedMeshRenderer(*Object(), meshes[slot], material));
     }
     if (auto* group = Object()->Get<LodGroup>()) group->SetLevels(std::move(levels));
 }

@@ -64,7 +64,12 @@ MeshRenderer* SetupBakedMeshRenderer(SceneObject& parent, std::shared_ptr<Mesh> 
                                      std::shared_ptr<Material> material, std::string name) {
     SceneObject* child = SceneObject::Create(std::move(name), &parent);
     child->SetLayer(parent.Layer());
-    auto* renderer = child->Add<MeshRenderer>();
+    return AttachBakedMeshRenderer(*child, std::move(mesh), std::move(material));
+}
+
+MeshRenderer* AttachBakedMeshRenderer(SceneObject& object, std::shared_ptr<Mesh> mesh,
+                                      std::shared_ptr<Material> material) {
+    auto* renderer = object.Add<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->SetMaterial(std::move(material));
     return renderer;

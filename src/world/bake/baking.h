@@ -37,6 +37,10 @@ std::optional<VertexFilteredMeshInfo> Bake(std::span<const BakeInput> inputs,
 /// A new child of `parent` that draws a baked mesh.
 MeshRenderer* SetupBakedMeshRenderer(SceneObject& parent, std::shared_ptr<Mesh> mesh,
                                      std::shared_ptr<Material> material, std::string name);
+/// The same on `object` itself, for meshes baked in its own space: a scattered prop draws its
+/// levels of detail so, without an object for each of them.
+MeshRenderer* AttachBakedMeshRenderer(SceneObject& object, std::shared_ptr<Mesh> mesh,
+                                      std::shared_ptr<Material> material);
 
 /// The name of the template that an object was made from.
 std::string BaseName(const SceneObject& object);

@@ -17,14 +17,25 @@ int LodFilter::GetLodIndex(std::string_view name) {
     return name.ends_with("_LOD1") ? 1 : name.ends_with("_LOD2") ? 2 : 0;
 }
 
+int LodFilter::LevelOf(const MeshRenderer& renderer, const LodGroup* group) const {
+    if (!group || renderer.Object() != Object()) return GetLodIndex(renderer.Object()->Name());
+    const auto& levels = group->Levels();
+    for (int level = 1; level < std::min<int>(3, std::ssize(levels)); ++level) {
+        const auto& listed = levels[level].renderers;
+        if (std::ranges::any_of(listed, [&](const Renderer* each) { return each == &renderer; }))
+            return level;
+    }
+    return 0;
+}
+
 void LodFilter::OnStart() {
+    auto* group = Object()->Get<LodGroup>();
     std::vector<LodGroup::Level> levels(3);
     float diagonal = 0;
     for (MeshRenderer* renderer : Object()->GetAllInChildren<MeshRenderer>()) {
         diagonal = std::max(diagonal, glm::length(renderer->WorldBounds().Size()));
-        levels[GetLodIndex(renderer->Object()->Name())].renderers.emplace_back(renderer);
+        levels[LevelOf(*renderer, group)].renderers.emplace_back(renderer);
     }
-    auto* group = Object()->Get<LodGroup>();
     if (!group || (levels[1].renderers.empty() && levels[2].renderers.empty())) return;
     levels[0].screenHeight = std::min((diagonal * 0.1f + 10) * 0.01f, 1.0f) * rangeBias;
     levels[1].screenHeight = levels[0].screenHeight * 0.2f;

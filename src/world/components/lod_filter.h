@@ -4,8 +4,11 @@
 
 namespace kerfu {
 
+class LodGroup;
+class MeshRenderer;
+
 /// Sorts the meshes below it into its LOD group by their names, and sets the group's thresholds
-/// from their size.
+/// from their size. Meshes on its own object keep the level that the group lists them at.
 class LodFilter : public Component {
 public:
     static void Declare(Fields<LodFilter>& type);
@@ -18,6 +21,9 @@ public:
 
     /// Above 1 the coarser levels take over sooner.
     float rangeBias = 1;
+
+private:
+    int LevelOf(const MeshRenderer& renderer, const LodGroup* group) const;
 };
 
 }  // namespace kerfu
