@@ -1,8 +1,21 @@
+set(KERFU_PRECOMPILED_HEADERS
+    algorithm array chrono cmath coroutine filesystem functional map memory optional span string
+    unordered_map variant vector fmt/format.h glm/glm.hpp glm/gtc/quaternion.hpp)
+
 function(kerfu_precompile_headers target)
-    target_precompile_headers(${target} PRIVATE
-        <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
-        <optional> <span> <string> <unordered_map> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+    list(TRANSFORM KERFU_PRECOMPILED_HEADERS PREPEND "<" OUTPUT_VARIABLE headers)
+    list(TRANSFORM headers APPEND ">")
+    target_precompile_headers(${target} PRIVATE ${headers} ${ARGN})
+endfunction()
+
+# Builds the sources for size. A precompiled header is only good at the level it was made at, so
+# they read the same headers themselves.
+function(kerfu_build_for_size)
+    list(TRANSFORM KERFU_PRECOMPILED_HEADERS PREPEND "-include;" OUTPUT_VARIABLE included)
+    set_property(SOURCE ${ARGN} TARGET_DIRECTORY kerfu_engine kerfu_platform kerfu_game kerfu_app
+                 APPEND PROPERTY COMPILE_OPTIONS -Os ${included})
+    set_property(SOURCE ${ARGN} TARGET_DIRECTORY kerfu_engine kerfu_platform kerfu_game kerfu_app
+                 PROPERTY SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # A layer is made of folders of src/. Its include path holds links to those folders alone, so

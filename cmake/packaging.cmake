@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps finds the libraries that the program links. It cannot see what is opened while
 # the game runs: EGL, which SDL loads, the HTTP library, loaded at the first request (7.87 has the
-# newest option that curl_http_client.cpp sets), and the fonts that resources/fonts.json names.
+# newest option that curl_http_client.cpp sets), OpenSSL's shared library, loaded at the first
+# signature checked, and the fonts that resources/fonts.json names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS libegl1 "libcurl4 (>= 7.87.0)" fonts-dejavu-core
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS libegl1 "libcurl4 (>= 7.87.0)" libssl3 fonts-dejavu-core
     fonts-materialdesignicons-webfont fonts-quicksand)
 include(CPack)

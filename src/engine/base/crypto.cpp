@@ -3,8 +3,11 @@
 // Digests and the cipher go through OpenSSL's own routines for each algorithm, declared as of its
 // 1.1.1 interface: the higher interface looks each algorithm up among providers, and bringing the
 // default provider up at the first use maps in some 2 MB more of the library, and its tables, for
-// the few kilobytes of a save or a replay that the game seals at every start. Signatures still
-// take that way, as only the online settings are signed.
+// the few kilobytes of a save or a replay that the game seals at every start. Those routines come
+// from OpenSSL's static library, some 50 KB of code: the shared one costs 1.5 MB resident only to
+// be mapped and relocated, and can never be let go (it is built not to be unloaded). Signatures
+// still take the higher interface, from the shared library loaded at the first signature checked,
+// as only the online settings are signed.
 #define OPENSSL_API_COMPAT 10101
 
 #include <algorithm>
@@ -14,17 +17,76 @@
 #include <memory>
 #include <stdexcept>
 
+#include <dlfcn.h>
 #include <openssl/aes.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/md5.h>
+#include <openssl/opensslv.h>
 #include <openssl/param_build.h>
 #include <openssl/sha.h>
 #include <sys/random.h>
 
+#include "engine/base/log.h"
+
 namespace kerfu {
+
+// The functions of the shared library that checking a signature calls, each named once.
+#define KERFU_SIGNATURE_FUNCTIONS(FUNCTION) \
+    FUNCTION(BN_bin2bn)                     \
+    FUNCTION(BN_free)                       \
+    FUNCTION(OSSL_PARAM_BLD_new)            \
+    FUNCTION(OSSL_PARAM_BLD_free)           \
+    FUNCTION(OSSL_PARAM_BLD_push_BN)        \
+    FUNCTION(OSSL_PARAM_BLD_to_param)       \
+    FUNCTION(OSSL_PARAM_free)               \
+    FUNCTION(EVP_PKEY_CTX_new_from_name)    \
+    FUNCTION(EVP_PKEY_CTX_free)             \
+    FUNCTION(EVP_PKEY_fromdata_init)        \
+    FUNCTION(EVP_PKEY_fromdata)             \
+    FUNCTION(EVP_PKEY_free)                 \
+    FUNCTION(EVP_MD_CTX_new)                \
+    FUNCTION(EVP_MD_CTX_free)               \
+    FUNCTION(EVP_DigestVerifyInit)          \
+    FUNCTION(EVP_DigestVerify)              \
+    FUNCTION(EVP_sha256)
+
 namespace {
+
+struct SignatureFunctions {
+#define KERFU_SIGNATURE_POINTER(name) decltype(&::name) name = nullptr;
+    KERFU_SIGNATURE_FUNCTIONS(KERFU_SIGNATURE_POINTER)
+#undef KERFU_SIGNATURE_POINTER
+};
+
+#define KERFU_TEXT(value) #value
+#define KERFU_LIBRARY_NAME(major) "libcrypto.so." KERFU_TEXT(major)
+
+/// The shared library's functions, loaded at the first call; null, once logged, where it or one of
+/// them can't be found.
+const SignatureFunctions* LoadSignatureFunctions() {
+    static const std::unique_ptr<const SignatureFunctions> loaded = [] {
+        constexpr const char* LIBRARY = KERFU_LIBRARY_NAME(OPENSSL_VERSION_MAJOR);
+        // Never closed: the library is built to stay until the process ends.
+        void* handle = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            Log::Warning("signatures can't be checked: {}", dlerror());
+            return std::unique_ptr<SignatureFunctions>();
+        }
+        auto functions = std::make_unique<SignatureFunctions>();
+        const auto resolve = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(handle, name));
+            if (!function) Log::Warning("signatures can't be checked: {} has no {}", LIBRARY, name);
+            return function != nullptr;
+        };
+#define KERFU_SIGNATURE_RESOLVE(name) &&resolve(functions->name, #name)
+        const bool found = true KERFU_SIGNATURE_FUNCTIONS(KERFU_SIGNATURE_RESOLVE);
+#undef KERFU_SIGNATURE_RESOLVE
+        return found ? std::move(functions) : nullptr;
+    }();
+    return loaded.get();
+}
 
 /// PKCS #7 padding: a whole block of padding when the input fills its last block.
 Bytes Padded(ByteView input) {
@@ -72,25 +134,25 @@ std::unique_ptr<T, void (*)(T*)> Own(T* resource, void (*release)(T*)) {
     return {resource, release};
 }
 
-auto ToNumber(ByteView bigEndian) {
-    return Own(BN_bin2bn(bigEndian.data(), static_cast<int>(bigEndian.size()), nullptr), BN_free);
-}
-
 /// Null for numbers that make no key.
-auto Import(const RsaPublicKey& key) {
-    const auto modulus = ToNumber(key.modulus);
-    const auto exponent = ToNumber(key.exponent);
-    const auto builder = Own(OSSL_PARAM_BLD_new(), OSSL_PARAM_BLD_free);
-    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get());
-    OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get());
-    const auto parameters = Own(OSSL_PARAM_BLD_to_param(builder.get()), OSSL_PARAM_free);
+auto Import(const SignatureFunctions& ssl, const RsaPublicKey& key) {
+    const auto number = [&](ByteView bigEndian) {
+        return Own(ssl.BN_bin2bn(bigEndian.data(), static_cast<int>(bigEndian.size()), nullptr),
+                   ssl.BN_free);
+    };
+    const auto modulus = number(key.modulus);
+    const auto exponent = number(key.exponent);
+    const auto builder = Own(ssl.OSSL_PARAM_BLD_new(), ssl.OSSL_PARAM_BLD_free);
+    ssl.OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get());
+    ssl.OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get());
+    const auto parameters = Own(ssl.OSSL_PARAM_BLD_to_param(builder.get()), ssl.OSSL_PARAM_free);
     const auto context =
-        Own(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
+        Own(ssl.EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), ssl.EVP_PKEY_CTX_free);
     EVP_PKEY* imported = nullptr;
-    if (EVP_PKEY_fromdata_init(context.get()) == 1) {
-        EVP_PKEY_fromdata(context.get(), &imported, EVP_PKEY_PUBLIC_KEY, parameters.get());
+    if (ssl.EVP_PKEY_fromdata_init(context.get()) == 1) {
+        ssl.EVP_PKEY_fromdata(context.get(), &imported, EVP_PKEY_PUBLIC_KEY, parameters.get());
     }
-    return Own(imported, EVP_PKEY_free);
+    return Own(imported, ssl.EVP_PKEY_free);
 }
 
 template <class Context>
@@ -171,13 +233,15 @@ std::optional<Bytes> AesDecrypt(ByteView key, ByteView iv, ByteView cipher) {
 }
 
 bool VerifyRsaSha256(const RsaPublicKey& key, ByteView data, ByteView signature) {
-    const auto imported = Import(key);
-    const auto context = Own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const SignatureFunctions* ssl = LoadSignatureFunctions();
+    if (!ssl) return false;
+    const auto imported = Import(*ssl, key);
+    const auto context = Own(ssl->EVP_MD_CTX_new(), ssl->EVP_MD_CTX_free);
     return imported && context &&
-           EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, imported.get()) ==
-               1 &&
-           EVP_DigestVerify(context.get(), signature.data(), signature.size(), data.data(),
-                            data.size()) == 1;
+           ssl->EVP_DigestVerifyInit(context.get(), nullptr, ssl->EVP_sha256(), nullptr,
+                                     imported.get()) == 1 &&
+           ssl->EVP_DigestVerify(context.get(), signature.data(), signature.size(), data.data(),
+                                 data.size()) == 1;
 }
 
 std::optional<Bytes> FromBase64(std::string_view text) {
