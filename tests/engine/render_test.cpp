@@ -761,6 +761,34 @@ TEST_F(RenderTest, PicturesUnseenForSecondsLetTheirDeviceCopiesGoAndComeBack) {
     EXPECT_EQ(Pixel(16, 32), BLUE);
 }
 
+TEST_F(RenderTest, APictureWhoseScreenIsDoneGoesOnceUnseenUnlessDrawnElsewhere) {
+    const auto material = ShowPictureFillingTheScreen();
+    const struct {
+        const char* what;
+        int framesDrawnAfter;
+        bool onDeviceOnly;
+        bool gone;
+    } cases[] = {
+        {"unseen from the frame its screen is done", 0, false, true},
+        {"drawn for two frames more", 2, false, true},
+        {"drawn for three frames more, so in use elsewhere", 3, false, false},
+        {"only the device holds its pixels", 0, true, false},
+    };
+    for (const auto& c : cases) {
+        const auto picture = c.onDeviceOnly
+                                 ? std::make_shared<Texture>(8, 4, Texture::Format::Rgba,
+                                                             Texture::Keeping::OnDeviceOnly)
+                                 : Texture::DecodeLater(Halves(8, RED, GREEN));
+        material->SetTexture("_MainTex", picture);
+        Pixel();
+        Graphics::LetGoOnceUnseen(*picture);
+        for (int frame = 0; frame < c.framesDrawnAfter; ++frame) Engine::Draw();
+        material->SetTexture("_MainTex", nullptr);
+        for (int frame = 0; frame < 5; ++frame) Engine::Draw();
+        EXPECT_EQ(picture->gpu.data == nullptr, c.gone) << c.what;
+    }
+}
+
 TEST_F(RenderTest, EveryPackagedMaterialDraws) {
     auto* renderer = Show(R"({"position": [0, 0, 2], "MeshRenderer": {}})")->Get<MeshRenderer>();
     for (const std::string& path : Resources::List("Materials", Material::EXTENSION)) {

@@ -160,6 +160,7 @@ TEST_F(AudioManagerTest, TheCaveTuneMakesWayForTheCredits) {
     audio->PlayCreditsMusic();
     RunFor(1);
     EXPECT_EQ(tune->volume, 0);
+    EXPECT_TRUE(tune->IsPlaying()) << "it comes back, so it keeps its place";
     audio->StopMusic();
     RunFor(2);
     EXPECT_TRUE(tune->IsPlaying());
@@ -174,6 +175,7 @@ TEST_F(AudioManagerTest, TheTitleTuneLeadsIntoTheRunsMusicAndStaysAwayAfterTheOu
     audio->StartMusic();
     RunFor(1);
     EXPECT_EQ(tune->volume, 0);
+    EXPECT_FALSE(tune->IsPlaying()) << "silent for good, it is stopped";
     // The outro plays once, and then the game-over screen is quiet.
     audio->PlayOutro(false);
     ASSERT_TRUE(RunUntil([&] { return !main->IsPlaying(); }, 30));

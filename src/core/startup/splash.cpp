@@ -3,6 +3,7 @@
 #include "core/brasken_global.h"
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/graphic.h"
 #include "engine/scene/fields.h"
 #include "online/ads/ad_mediation.h"
 #include "online/ads/age_entry.h"
@@ -22,7 +23,10 @@ void Splash::OnCreate() {
     animator->SetEnabled(false);
     Scenes::KeepAcrossLoads(Object());
     Listen(Scenes::onLoaded, [this](int scene) {
-        if (scene != 0) Object()->Destroy();
+        if (scene == 0) return;
+        // The backdrop never shows again.
+        Graphic::LetPicturesGo(*Object());
+        Object()->Destroy();
     });
 }
 

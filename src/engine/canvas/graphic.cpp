@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.h"
 
 #include "engine/canvas/drawing/canvas_painter.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/fields.h"
 
 namespace kerfu {
@@ -21,6 +22,12 @@ const UIMesh& Graphic::GetMesh() {
         meshDirty = false;
     }
     return mesh;
+}
+
+void Graphic::LetPicturesGo(SceneObject& root) {
+    for (const Graphic* graphic : root.GetAllInChildren<Graphic>(Search::IncludeInactive)) {
+        if (Texture* picture = graphic->MainTexture()) Graphics::LetGoOnceUnseen(*picture);
+    }
 }
 
 void Graphic::Draw(CanvasPainter& painter) {

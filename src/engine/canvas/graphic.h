@@ -21,6 +21,10 @@ public:
     /// Null for none.
     virtual Texture* MainTexture() const { return nullptr; }
 
+    /// The pictures of the graphics in and below `root`, active or not, are done for the rest of
+    /// the scene (Graphics::LetGoOnceUnseen).
+    static void LetPicturesGo(SceneObject& root);
+
     void Draw(CanvasPainter& painter) override;
     bool CatchesPointer() const override { return blocksPointer; }
     void OnFieldsAnimated() override { MarkMeshDirty(); }

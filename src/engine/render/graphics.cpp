@@ -357,6 +357,10 @@ bool Graphics::DrawFrame() {
     return true;
 }
 
+void Graphics::LetGoOnceUnseen(Texture& picture) {
+    gl::LetGoOnceUnseen(picture);
+}
+
 void Graphics::DrawToTarget(Camera& camera) {
     if (!camera.target || !AcquireDevice()) return;
     device->cameraPass.Draw(camera, [&](const DrawQueue&) {

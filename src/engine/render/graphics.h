@@ -27,6 +27,10 @@ public:
     /// Waits until the device has done all it was told, for measuring.
     static void Finish();
 
+    /// For a picture whose screen is done for the rest of the scene: its device copy goes at the
+    /// end of the first of the next three frames that doesn't draw it, not seconds later.
+    static void LetGoOnceUnseen(Texture& picture);
+
     /// Call before the window closes.
     static void Close();
 };

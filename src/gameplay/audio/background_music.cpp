@@ -32,6 +32,8 @@ void BackgroundMusic::OnUpdate() {
     const float rate = fullVolume / (yielding ? FADE_OUT_SECONDS : FADE_IN_SECONDS);
     source->volume =
         MoveTowards(source->volume, yielding ? 0 : fullVolume, rate * Time::UnscaledDelta());
+    // Faded out for good, it is stopped: a silent stream would still be read and mixed.
+    if (yieldsForGood && hasYielded && source->volume == 0 && source->IsPlaying()) source->Stop();
 }
 
 }  // namespace kerfu

@@ -38,7 +38,14 @@ struct PictureData : TextureData {
 
     Texture& owner;
     uint64_t lastDrawn = 0;
+    /// Once its screen is done (LetGoOnceUnseen), the last frame whose end lets it go if that
+    /// frame did not draw it; 0 for none.
+    uint64_t goesBy = 0;
 };
+
+/// A picture whose screen is done but which is still drawn in each of this many frames is drawn
+/// elsewhere too, and goes by the usual rule.
+constexpr uint64_t DONE_FRAMES = 3;
 
 struct Stream {
     Attribute attribute;
@@ -270,16 +277,27 @@ void Bind(Texture& texture) {
 }
 
 void LetUnseenPicturesGo() {
-    ++frameCount;
+    const uint64_t frame = frameCount++;
     std::vector<Texture*> unseen;
-    for (const PictureData* data : PictureData::All()) {
+    for (PictureData* data : PictureData::All()) {
         const Texture& picture = data->owner;
         const bool remade = picture.IsPacked() || !picture.pixels.empty();
-        if (remade && frameCount - data->lastDrawn > UNSEEN_FRAMES) unseen.push_back(&data->owner);
+        const bool done = data->goesBy && data->lastDrawn < frame;
+        if (remade && (done || frameCount - data->lastDrawn > UNSEEN_FRAMES)) {
+            unseen.push_back(&data->owner);
+        } else if (data->goesBy <= frame) {
+            data->goesBy = 0;
+        }
     }
     for (Texture* picture : unseen) {
         picture->gpu.data.reset();
         picture->gpu.stale = true;
+    }
+}
+
+void LetGoOnceUnseen(Texture& picture) {
+    if (picture.gpu.data) {
+        static_cast<PictureData&>(*picture.gpu.data).goesBy = frameCount + DONE_FRAMES - 1;
     }
 }
 

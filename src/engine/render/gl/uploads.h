@@ -49,6 +49,9 @@ void Bind(CubeTexture& cube);
 /// Called once a frame: the device copies of pictures not drawn for some seconds go, where the
 /// picture can make them again (from its file or its pixels); they come back when next drawn.
 void LetUnseenPicturesGo();
+/// For a picture whose screen is done: its device copy goes at the end of the first frame that
+/// doesn't draw it, not seconds later.
+void LetGoOnceUnseen(Texture& picture);
 
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap);
 

@@ -3,6 +3,7 @@
 #include "core/android/marlok_haptic.h"
 #include "core/brasken_global.h"
 #include "core/game_manager.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/fields.h"
 #include "online/analytics/analytics.h"
@@ -27,6 +28,11 @@ void SplashScreen::OnUpdate() {
     // The verdict comes over the network, and may be later than the title.
     if (GameManager::gameVersionLocked && !updateLock->IsActiveSelf()) ShowUpdateLock();
     if (IsInteractionEnabled() && BackPressed()) Global::AndroidQuit();
+}
+
+void SplashScreen::OnDisable() {
+    // Once a run begins, the title shows again only in a scene loaded anew.
+    Graphic::LetPicturesGo(*Object());
 }
 
 void SplashScreen::StartPressed() {

@@ -12,6 +12,7 @@ public:
 private:
     void ScreenAwake() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void StartPressed();
     void ShowUpdateLock();
 
