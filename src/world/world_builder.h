@@ -117,7 +117,7 @@ private:
     static void LoadPropRules();
     static void Release(WorldSection& section);
     static bool RegenerateOrDropPool(SceneObject* pooled);
-    static std::vector<SceneObject*> CreateSectionsPool(bool prewarm);
+    static std::vector<SceneObject*> CreateSectionsPool();
 
     void CreatePropsPool();
     void Place(WorldSection& section) const;

@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/pool/object_pool.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -18,6 +19,8 @@ namespace {
 using TemplateList = std::vector<SceneObject*>;
 
 constexpr const char* COMMON_PROPS = "Common/Props";
+/// A trim takes 1 to 2 ms at the scene's start; eight sections free some 3 MB between two.
+constexpr int SECTIONS_BETWEEN_TRIMS = 8;
 
 // Preloaded for the next pool; templates last as long as the program.
 std::optional<TemplateList> heldSections;
@@ -90,13 +93,13 @@ void WorldBuilder::CreatePropsPool() {
     propsPool->Init(templates, warmPropsOnAwake);
 }
 
-std::vector<SceneObject*> WorldBuilder::CreateSectionsPool(bool prewarm) {
+std::vector<SceneObject*> WorldBuilder::CreateSectionsPool() {
     const TemplateList templates =
         heldSections ? *heldSections : Templates::LoadAll(SectionFolder());
     heldSections.reset();
     sectionsPool = SceneObject::Create("Section_Pool")->Add<ObjectPool>();
     Scenes::KeepAcrossLoads(sectionsPool->Object());
-    sectionsPool->Init(templates, prewarm);
+    sectionsPool->Init(templates, false);
     return templates;
 }
 
@@ -114,7 +117,14 @@ void WorldBuilder::PoolSections() {
         }
     }
     if (!sectionsPool) {
-        CreateSectionsPool(true);
+        // Each section lets go of the meshes it was read with as it is baked, but their pages
+        // stay resident until handed back, while what the section keeps takes fresh ones: left
+        // to the trim after the scene's start, the pool's making rose by what all of them read.
+        int made = 0;
+        for (const SceneObject* each : CreateSectionsPool()) {
+            sectionsPool->ReleaseObject(sectionsPool->GetObject(each->Name()));
+            if (++made % SECTIONS_BETWEEN_TRIMS == 0) ReturnFreeMemory();
+        }
         LetGoOfSectionTemplates();
     }
     sectionsPoolTheme = ThemeInfo::CurrentIndex();
@@ -129,7 +139,7 @@ Routine WorldBuilder::PoolSectionsAsync() {
         }
     }
     if (!sectionsPool) {
-        for (const SceneObject* each : CreateSectionsPool(false)) {
+        for (const SceneObject* each : CreateSectionsPool()) {
             co_await NextFrame();
             sectionsPool->ReleaseObject(sectionsPool->GetObject(each->Name()));
         }
