@@ -77,10 +77,6 @@ Meshes FetchOrBake(VertexBakeConfig& config, const std::string& bakeName, const 
     return meshes;
 }
 
-bool Baked(const std::shared_ptr<Mesh>& mesh) {
-    return mesh != nullptr;
-}
-
 /// An object that only held the renderer goes with it, and so does each parent left with nothing.
 void RemoveSource(MeshRenderer& renderer) {
     SceneObject* object = renderer.Object();
@@ -116,7 +112,8 @@ void BakedPropMesh::BakeMesh() {
 
     // Once every level is baked, no copy of this template draws its sources: their streams wait
     // in the model for the next bake that misses the cache.
-    const bool allBaked = meshes.size() >= slots.size() && std::ranges::all_of(meshes, Baked);
+    const bool allBaked =
+        meshes.size() >= slots.size() && std::ranges::find(meshes, nullptr) == meshes.end();
     const size_t groupCount = bakeConfig->bakeGroups.size();
     for (size_t slot = 0; slot < std::min(slots.size(), meshes.size()); ++slot) {
         if (!meshes[slot]) continue;  // Sources that were too large to bake stay drawn.
