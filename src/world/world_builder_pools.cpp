@@ -5,6 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/base/memory.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "world/bake/vertex_bake_config.h"
@@ -33,6 +35,18 @@ std::string GameProps() {
 
 std::string SectionFolder() {
     return Global::ResourceRoot() + "/Sections";
+}
+
+/// Puts a section into the pool, its meshes from the models that nothing has drawn yet packed
+/// until their first draw: most pooled sections wait long, and many are never laid in a run.
+/// Those drawn already, or shared with what was, are on the device and stay as they are.
+void PutToSleep(ObjectPool& pool, SceneObject* section) {
+    pool.ReleaseObject(section);
+    for (MeshRenderer* renderer :
+         section->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        Mesh* mesh = renderer->mesh.get();
+        if (renderer->IsEnabled() && mesh && mesh->FromFile() && !mesh->gpu.data) mesh->Pack();
+    }
 }
 
 /// Adds the symbol's template unless it is missing or there already, as its reverse may be.
@@ -122,7 +136,7 @@ void WorldBuilder::PoolSections() {
         // to the trim after the scene's start, the pool's making rose by what all of them read.
         int made = 0;
         for (const SceneObject* each : CreateSectionsPool()) {
-            sectionsPool->ReleaseObject(sectionsPool->GetObject(each->Name()));
+            PutToSleep(*sectionsPool, sectionsPool->GetObject(each->Name()));
             if (++made % SECTIONS_BETWEEN_TRIMS == 0) ReturnFreeMemory();
         }
         LetGoOfSectionTemplates();
@@ -141,7 +155,7 @@ Routine WorldBuilder::PoolSectionsAsync() {
     if (!sectionsPool) {
         for (const SceneObject* each : CreateSectionsPool()) {
             co_await NextFrame();
-            sectionsPool->ReleaseObject(sectionsPool->GetObject(each->Name()));
+            PutToSleep(*sectionsPool, sectionsPool->GetObject(each->Name()));
         }
         LetGoOfSectionTemplates();
     }

@@ -174,6 +174,49 @@ TEST_F(RenderTest, APackedMeshIsReadInOnceWhenFirstDrawnOrInASightLine) {
     EXPECT_EQ(unpacked, 2);
 }
 
+TEST_F(RenderTest, AMeshPackedToWaitComesBackTheSameAtItsFirstDraw) {
+    Mesh full = *square;
+    full.colors = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {1, 2, 3, 4}};
+    full.uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    full.uv1 = {{0, 0}, {0, 255}, {255, 255}, {255, 0}};
+    full.uv2 = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+    Mesh split = full;
+    split.subMeshes = {{0, 1, 2}, {}, {2, 3, 0}};
+    for (const Mesh* original : {square.get(), &full, &split}) {
+        auto* renderer =
+            Show(R"({"position": [0, 0, 3], "MeshRenderer": {}})")->Get<MeshRenderer>();
+        renderer->mesh = std::make_shared<Mesh>(*original);
+        Mesh& mesh = *renderer->mesh;
+        mesh.Pack();
+        EXPECT_TRUE(mesh.IsPacked());
+        EXPECT_TRUE(mesh.positions.empty() && mesh.normals.empty() && mesh.colors.empty() &&
+                    mesh.uv0.empty() && mesh.uv1.empty() && mesh.uv2.empty());
+        EXPECT_EQ(mesh.IndexCount(), 0u);
+        EXPECT_EQ(mesh.subMeshes.size(), original->subMeshes.size());
+        EXPECT_EQ(mesh.bounds.min, original->bounds.min);
+        EXPECT_EQ(mesh.bounds.max, original->bounds.max);
+
+        EXPECT_TRUE(Engine::Draw());
+        EXPECT_FALSE(mesh.IsPacked());
+        EXPECT_EQ(mesh.positions, original->positions);
+        EXPECT_EQ(mesh.normals, original->normals);
+        EXPECT_EQ(mesh.colors, original->colors);
+        EXPECT_EQ(mesh.uv0, original->uv0);
+        EXPECT_EQ(mesh.uv1, original->uv1);
+        EXPECT_EQ(mesh.uv2, original->uv2);
+        EXPECT_EQ(mesh.subMeshes, original->subMeshes);
+        renderer->Object()->Destroy();
+    }
+    // A mesh without streams has nothing to pack, nor has one whose streams are gone.
+    Mesh empty;
+    empty.Pack();
+    EXPECT_FALSE(empty.IsPacked());
+    Mesh released = *square;
+    released.Release();
+    released.Pack();
+    EXPECT_FALSE(released.IsPacked());
+}
+
 TEST_F(RenderTest, ASightLineFindsTheOneTriangleInTheWayOfALargeMesh) {
     // A wall of 16 x 16 squares, 3 m ahead, facing the camera; its triangles in no order, and
     // the square at (2, 5) missing.

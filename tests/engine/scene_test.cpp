@@ -133,6 +133,35 @@ TEST_F(SceneTest, CopiesKeepTagsAndLayersAndChangeThemAlone) {
     EXPECT_EQ(original->Layer(), Layers::Find("Hazard"));
     EXPECT_EQ(original->Require("Marked")->Tag(), "Player");
 }
+TEST_F(SceneTest, CopiesShareNamesThatOutliveTheOriginalAndChangeAlone) {
+    SceneObject* original = Spawn(R"({"name": "Ledge of the long drop", "children": [
+        {"name": "Rock"}, {"name": "Rock"}, {"name": ""}, {"name": "Rock of a name too long to sit in a string"}]})");
+    SceneObject* copy = Instantiate(original);
+    SceneObject* other = SceneObject::Create("Rock");
+    original->Destroy();
+    Frames();
+
+    EXPECT_EQ(copy->Name(), "Ledge of the long drop(Clone)");
+    ASSERT_EQ(copy->ChildCount(), 4);
+    EXPECT_EQ(copy->Child(0)->Name(), "Rock");
+    EXPECT_EQ(copy->Child(1)->Name(), "Rock");
+    EXPECT_EQ(copy->Child(2)->Name(), "");
+    EXPECT_EQ(copy->Child(3), copy->Find("Rock of a name too long to sit in a string"));
+    EXPECT_EQ(copy->Find("Rock"), copy->Child(0));
+
+    copy->Child(0)->SetName("Boulder");
+    EXPECT_EQ(copy->Child(0)->Name(), "Boulder");
+    EXPECT_EQ(copy->Child(1)->Name(), "Rock");
+    EXPECT_EQ(other->Name(), "Rock");
+    EXPECT_EQ(copy->Find("Rock"), copy->Child(1));
+    // A name that no object holds any longer is held afresh.
+    copy->Child(1)->SetName("");
+    other->Destroy();
+    Frames();
+    EXPECT_EQ(SceneObject::Create("Rock")->Name(), "Rock");
+    EXPECT_EQ(copy->Path() + "/" + copy->Child(0)->Name(), copy->Child(0)->Path());
+}
+
 TEST_F(SceneTest, MalformedDescriptionsNameThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"children": [{"name": "B", "Nope": {}}]})", "at /children/B/Nope: unknown component"},

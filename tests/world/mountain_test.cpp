@@ -137,6 +137,37 @@ TEST_F(MountainTest, PreloadingLetsTheCollisionMeshesGoAndTheGroundStillHolds) {
     EXPECT_GT(laid, 10);
 }
 
+TEST_F(MountainTest, PooledSectionsWaitWithTheirModelsMeshesPackedAndReadThemInWhole) {
+    Load(1);
+    std::set<Mesh*> packed;
+    for (SceneObject* pooled : WorldBuilder::sectionsPool->Object()->Children()) {
+        for (MeshRenderer* renderer :
+             pooled->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            Mesh* mesh = renderer->mesh.get();
+            if (!renderer->IsEnabled() || !mesh || !mesh->FromFile()) continue;
+            EXPECT_TRUE(mesh->IsPacked() || mesh->gpu.data) << renderer->Object()->Path();
+            if (mesh->IsPacked()) packed.insert(mesh);
+        }
+    }
+    ASSERT_GE(packed.size(), 20u);
+    for (Mesh* mesh : packed) {
+        EXPECT_TRUE(mesh->positions.empty());
+        const Bounds bounds = mesh->bounds;
+        mesh->Restore();
+        ASSERT_FALSE(mesh->positions.empty()) << mesh->name;
+        for (const auto stream : {mesh->normals.size(), mesh->colors.size(), mesh->uv0.size()}) {
+            EXPECT_TRUE(stream == 0 || stream == mesh->positions.size()) << mesh->name;
+        }
+        for (const Mesh::Indices& indices : mesh->subMeshes) {
+            for (const uint32_t index : indices) ASSERT_LT(index, mesh->positions.size());
+        }
+        // As the model has it: the bounds that it kept are those of its positions.
+        mesh->Changed();
+        EXPECT_EQ(mesh->bounds.min, bounds.min) << mesh->name;
+        EXPECT_EQ(mesh->bounds.max, bounds.max) << mesh->name;
+    }
+}
+
 TEST_F(MountainTest, ASecondLaunchBakesNothing) {
     Load(1);
     const int bakes = VertexFilter::bakeCount;

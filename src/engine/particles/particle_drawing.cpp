@@ -86,6 +86,7 @@ void ParticleSystem::Submit(DrawQueue& queue, const Camera& camera) {
                                            : camera.Object()->Rotation();
     // A particle reaches this far from its centre for each unit of its size: a quad's corner, or
     // the farthest corner of its mesh's box.
+    if (mesh && look == Look::Solid) mesh->Restore();
     const Mesh& solid = mesh ? *mesh : Chip();
     const float reach =
         look == Look::Solid

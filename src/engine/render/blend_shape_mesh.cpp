@@ -20,12 +20,16 @@ void BlendShapeMesh::Declare(Fields<BlendShapeMesh>& type) {
 void BlendShapeMesh::SetWeight(int index, float weight) {
     std::shared_ptr<Mesh>& shown = Object()->Require<MeshRenderer>()->mesh;
     if (!shown || index < 0 || index >= std::ssize(shapes)) return;
-    if (!rest) rest = std::exchange(shown, std::make_shared<Mesh>(*shown));
+    if (!rest) {
+        shown->Restore();
+        rest = std::exchange(shown, std::make_shared<Mesh>(*shown));
+    }
     weights.resize(shapes.size());
     weights[index] = weight / FULL_WEIGHT;
 
     shown->positions = rest->positions;
     for (size_t shape = 0; shape < shapes.size(); ++shape) {
+        shapes[shape]->Restore();
         const std::vector<Vec3>& goal = shapes[shape]->positions;
         for (size_t i = 0; i < std::min(goal.size(), rest->positions.size()); ++i) {
             shown->positions[i] += (goal[i] - rest->positions[i]) * weights[shape];

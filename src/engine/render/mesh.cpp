@@ -1,8 +1,11 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
+#include "engine/base/compression.h"
 #include "engine/render/mesh_simplify.h"
 
 namespace kerfu {
@@ -10,6 +13,39 @@ namespace {
 
 /// A stand-in that keeps more of the triangles than this saves too little to be worth keeping.
 constexpr float MOST_KEPT_SHARE = 0.6f;
+
+/// zstd's default: the streams of a section's meshes pack in about a millisecond and unpack in a
+/// tenth of that.
+constexpr int PACKING_LEVEL = 3;
+
+/// Each stream as its length and then its elements, in the order given.
+template <class... Streams>
+void PutStreams(Bytes& out, const Streams&... streams) {
+    const auto put = [&out](const auto& stream) {
+        using Element = typename std::decay_t<decltype(stream)>::value_type;
+        const auto count = static_cast<uint32_t>(stream.size());
+        const auto* counted = reinterpret_cast<const uint8_t*>(&count);
+        out.insert(out.end(), counted, counted + sizeof count);
+        const auto* data = reinterpret_cast<const uint8_t*>(stream.data());
+        out.insert(out.end(), data, data + stream.size() * sizeof(Element));
+    };
+    (put(streams), ...);
+}
+
+template <class... Streams>
+void TakeStreams(ByteView in, size_t& at, Streams&... streams) {
+    const auto take = [&](auto& stream) {
+        using Element = typename std::decay_t<decltype(stream)>::value_type;
+        uint32_t count = 0;
+        std::memcpy(&count, in.data() + at, sizeof count);
+        at += sizeof count;
+        stream.resize(count);
+        // The elements are plain numbers, whatever constructors they declare.
+        std::memcpy(static_cast<void*>(stream.data()), in.data() + at, count * sizeof(Element));
+        at += count * sizeof(Element);
+    };
+    (take(streams), ...);
+}
 
 }  // namespace
 
@@ -80,6 +116,29 @@ void Mesh::Evict(std::function<void(Mesh&)> unpack) {
     coarse.clear();
     evicted = true;
     this->unpack = std::move(unpack);
+}
+
+void Mesh::Pack() {
+    if (positions.empty() || evicted) return;
+    Bytes raw;
+    PutStreams(raw, positions, normals, colors, uv0, uv1, uv2);
+    const auto subMeshCount = static_cast<uint32_t>(subMeshes.size());
+    const auto* counted = reinterpret_cast<const uint8_t*>(&subMeshCount);
+    raw.insert(raw.end(), counted, counted + sizeof subMeshCount);
+    for (const Indices& indices : subMeshes) PutStreams(raw, indices);
+    const size_t size = raw.size();
+    auto frame = std::make_shared<const Bytes>(CompressFrame(raw, PACKING_LEVEL));
+    Evict([frame = std::move(frame), size](Mesh& mesh) {
+        const Bytes raw = DecompressFrame(*frame, size);
+        size_t at = 0;
+        TakeStreams(raw, at, mesh.positions, mesh.normals, mesh.colors, mesh.uv0, mesh.uv1,
+                    mesh.uv2);
+        uint32_t subMeshCount = 0;
+        std::memcpy(&subMeshCount, raw.data() + at, sizeof subMeshCount);
+        at += sizeof subMeshCount;
+        mesh.subMeshes.resize(subMeshCount);
+        for (Indices& indices : mesh.subMeshes) TakeStreams(raw, at, indices);
+    });
 }
 
 void Mesh::Restore() {

@@ -55,10 +55,16 @@ public:
     /// Releases the streams and indices but keeps the bounds and the count of sub-meshes, until
     /// Restore() has `unpack` fill them in again: for a mesh that waits long for its first draw.
     void Evict(std::function<void(Mesh&)> unpack);
+    /// Packs the streams and indices, to some 30 % of their size, into the form that Restore()
+    /// unpacks them from: for a mesh read from a model that waits long for its first draw, to be
+    /// unpacked as it comes. Nothing for a mesh without streams, or one released or packed.
+    void Pack();
     /// Reads an evicted mesh in again. Drawing, colliders and sight lines do so by themselves.
     void Restore();
-    /// Whether the streams wait in the form that Evict(unpack) was given.
+    /// Whether the streams wait in the form that Evict(unpack) or Pack() was given.
     bool IsPacked() const { return static_cast<bool>(unpack); }
+    /// Whether it was read from a model's file.
+    bool FromFile() const { return !resourcePath.empty(); }
 
     std::string name;
     std::vector<Vec3> positions;

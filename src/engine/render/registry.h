@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace kerfu {
@@ -13,7 +14,7 @@ public:
 
 protected:
     void Join() {
-        place = Members().size();
+        place = static_cast<uint32_t>(Members().size());
         Members().push_back(static_cast<T*>(this));
     }
 
@@ -31,7 +32,8 @@ private:
         return *members;
     }
 
-    size_t place = 0;
+    // Four bytes, so that the members of the class that derives from this may follow it closely.
+    uint32_t place = 0;
 };
 
 }  // namespace kerfu

@@ -31,12 +31,14 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material, size_t index) {
 Material& Renderer::OwnMaterial(size_t index) {
     const std::shared_ptr<Material> current = SharedMaterial(index);
     if (!current) throw std::runtime_error("the renderer has no material to copy");
-    ownMaterials.resize(std::max(ownMaterials.size(), index + 1));
-    if (ownMaterials[index] != current) {
-        ownMaterials[index] = std::make_shared<Material>(*current);
-        SetMaterial(ownMaterials[index], index);
+    if (!ownMaterials) ownMaterials = std::make_unique<std::vector<std::shared_ptr<Material>>>();
+    std::vector<std::shared_ptr<Material>>& own = *ownMaterials;
+    own.resize(std::max(own.size(), index + 1));
+    if (own[index] != current) {
+        own[index] = std::make_shared<Material>(*current);
+        SetMaterial(own[index], index);
     }
-    return *ownMaterials[index];
+    return *own[index];
 }
 
 }  // namespace kerfu

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/math/bounds.h"
 #include "engine/render/registry.h"
 #include "engine/scene/component.h"
@@ -13,7 +17,7 @@ class Material;
 /// A component that cameras see. Subclasses that override OnEnable or OnDisable call these too.
 class Renderer : public Component, public Registered<Renderer> {
 public:
-    enum class ShadowCasting { Off, On, TwoSided, ShadowsOnly };
+    enum class ShadowCasting : uint8_t { Off, On, TwoSided, ShadowsOnly };
 
     static void Declare(Fields<Renderer>& type);
 
@@ -34,18 +38,23 @@ public:
     void OnDisable() override { Leave(); }
 
     /// One for each sub-mesh; the last also serves any further ones.
-    std::vector<std::shared_ptr<Material>> materials;
+    // The first three sit in the room that the registry's place leaves: a scene holds thousands of
+    // renderers.
+
     /// Only moving things need to: the light on everything else is baked.
     ShadowCasting castShadows = ShadowCasting::Off;
     /// What casts shadows receives none.
     bool receiveShadows = true;
-
     // Kept by the drawing code.
     bool hiddenByLod = false;
+
+    std::vector<std::shared_ptr<Material>> materials;
+    // Kept by the drawing code.
     int64_t lastSeenFrame = -2;
 
 private:
-    std::vector<std::shared_ptr<Material>> ownMaterials;
+    /// Made with the first copy that OwnMaterial() makes, which few renderers ever ask for.
+    std::unique_ptr<std::vector<std::shared_ptr<Material>>> ownMaterials;
 };
 
 }  // namespace kerfu

@@ -13,7 +13,7 @@ struct Copying {
 };
 
 SceneObject* CopyStructure(const SceneObject& original, SceneObject* parent, Copying& copying) {
-    SceneObject* copy = SceneObject::Create(original.Name(), parent);
+    SceneObject* copy = SceneObject::Create(original, parent);
     copying.map.emplace(&original, copy);
     copy->SetTag(original.Tag());
     copy->SetLayer(original.Layer());

@@ -29,7 +29,51 @@ std::deque<std::string>& KnownTags() {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)) {
+struct SharedName::Held {
+    std::string text;
+    uint32_t users = 0;
+};
+
+std::unordered_map<std::string_view, SharedName::Held*>& SharedName::Known() {
+    // Never destroyed, as objects may still go while the program's statics end.
+    static auto* known = new std::unordered_map<std::string_view, Held*>;
+    return *known;
+}
+
+SharedName::SharedName(std::string text) {
+    if (text.empty()) return;
+    auto& known = Known();
+    if (const auto found = known.find(text); found != known.end()) {
+        held = found->second;
+    } else {
+        held = new Held{std::move(text)};
+        known.emplace(held->text, held);
+    }
+    ++held->users;
+}
+
+SharedName::SharedName(const SharedName& other) : held(other.held) {
+    if (held) ++held->users;
+}
+
+SharedName& SharedName::operator=(const SharedName& other) {
+    SharedName copy(other);
+    std::swap(held, copy.held);
+    return *this;
+}
+
+SharedName::~SharedName() {
+    if (!held || --held->users > 0) return;
+    Known().erase(held->text);
+    delete held;
+}
+
+const std::string& SharedName::Text() const {
+    static const std::string empty;
+    return held ? held->text : empty;
+}
+
+SceneObject::SceneObject(SharedName name) : name(std::move(name)) {
     ++liveCount;
 }
 
@@ -42,7 +86,14 @@ SceneObject::~SceneObject() {
 }
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
-    auto* object = new SceneObject(std::move(name));
+    return Place(new SceneObject(SharedName(std::move(name))), parent);
+}
+
+SceneObject* SceneObject::Create(const SceneObject& namesake, SceneObject* parent) {
+    return Place(new SceneObject(namesake.name), parent);
+}
+
+SceneObject* SceneObject::Place(SceneObject* object, SceneObject* parent) {
     object->parent = parent ? parent : &Scenes::CurrentRoot();
     object->parent->children.push_back(object);
     object->active = object->parent->active;
@@ -77,7 +128,7 @@ void SceneObject::SetTag(std::string_view newTag) {
 }
 
 std::string SceneObject::Path() const {
-    return Parent() ? Parent()->Path() + "/" + name : name;
+    return Parent() ? Parent()->Path() + "/" + Name() : Name();
 }
 
 void SceneObject::SetActive(bool on) {
@@ -145,7 +196,7 @@ SceneObject* SceneObject::Find(std::string_view path) {
     if (step.empty() || step == ".") return Find(rest);
     if (step == "..") return Parent() || (parent && !rest.empty()) ? parent->Find(rest) : nullptr;
     for (SceneObject* child : children) {
-        if (child->name != step) continue;
+        if (child->Name() != step) continue;
         if (SceneObject* found = child->Find(rest)) return found;
     }
     return nullptr;

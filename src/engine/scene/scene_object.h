@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -13,6 +14,25 @@
 namespace kerfu {
 
 class Component;
+
+/// An object's name, held once for all the objects that have it rather than by each: the pools
+/// keep tens of thousands of objects under a few thousand names. Main thread only, as objects are.
+class SharedName {
+public:
+    explicit SharedName(std::string text = {});
+    SharedName(const SharedName& other);
+    SharedName& operator=(const SharedName& other);
+    ~SharedName();
+
+    const std::string& Text() const;
+
+private:
+    struct Held;
+    /// Every name held now, by its text.
+    static std::unordered_map<std::string_view, Held*>& Known();
+
+    Held* held = nullptr;  // Null for the empty name.
+};
 
 /// Which objects a search through a hierarchy looks at.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -25,13 +45,15 @@ class SceneObject final : public Tracked {
 public:
     /// A new, active object; at the top of the current scene when there is no `parent`.
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+    /// The same under the name of `namesake`, which the two then share.
+    static SceneObject* Create(const SceneObject& namesake, SceneObject* parent);
     ~SceneObject() override;
 
     /// Ends the object and all below it, once the current phase of the frame is over.
     void Destroy();
 
-    const std::string& Name() const { return name; }
-    void SetName(std::string newName) { name = std::move(newName); }
+    const std::string& Name() const { return name.Text(); }
+    void SetName(std::string newName) { name = SharedName(std::move(newName)); }
     /// The names from the top of the scene down to this object, joined by "/".
     std::string Path() const;
 
@@ -182,7 +204,8 @@ private:
     friend class Lifecycle;
     friend class Scenes;
 
-    explicit SceneObject(std::string name);
+    explicit SceneObject(SharedName name);
+    static SceneObject* Place(SceneObject* object, SceneObject* parent);
 
     template <class T>
     void Collect(std::vector<T*>& matches) const {
@@ -199,7 +222,7 @@ private:
     // Ordered to leave little room between members; the first fills the room that `Tracked`
     // leaves at its end. A scene holds tens of thousands of objects.
     uint32_t transformVersion = 1;
-    std::string name;
+    SharedName name;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  // Owned.
     std::vector<std::unique_ptr<Component>> components;

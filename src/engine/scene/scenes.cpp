@@ -71,7 +71,7 @@ std::vector<SceneObject*> Scenes::Roots() {
 }
 
 SceneObject* Scenes::NewRoot(bool active) {
-    auto* root = new SceneObject("");
+    auto* root = new SceneObject(SharedName());
     root->activeSelf = root->active = active;
     return root;
 }

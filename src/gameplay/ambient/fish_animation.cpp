@@ -24,6 +24,7 @@ void FishAnimation::Declare(Fields<FishAnimation>& type) {
 void FishAnimation::OnStart() {
     std::shared_ptr<Mesh>& shown = Object()->Require<MeshRenderer>()->mesh;
     if (!shown) return;
+    shown->Restore();
     shown = mesh = std::make_shared<Mesh>(*shown);
     baseHeight = mesh->positions;
 }
