@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <unordered_set>
 
 #include <AL/al.h>
 #include <fmt/core.h>
@@ -19,6 +20,12 @@ namespace {
 constexpr size_t MOST_BYTES_IN_MEMORY = 1 << 20;
 /// Room for the chunks before the samples in any file that the game is likely to meet.
 constexpr size_t HEAD_BYTES = 64 << 10;
+
+/// The clips whose samples the device holds and could read again from their files.
+std::unordered_set<SoundClip*>& Rereadable() {
+    static std::unordered_set<SoundClip*> clips;
+    return clips;
+}
 
 }  // namespace
 
@@ -70,7 +77,23 @@ void SoundClip::Describe(const Wav::Layout& layout) {
 }
 
 SoundClip::~SoundClip() {
+    Rereadable().erase(this);
     if (buffer && Audio::IsOpen()) alDeleteBuffers(1, &buffer);
+}
+
+void SoundClip::LetIdleGo(float seconds) {
+    std::vector<SoundClip*> idle;
+    for (SoundClip* clip : Rereadable()) {
+        clip->idleFor = clip->voices > 0 ? 0 : clip->idleFor + seconds;
+        if (clip->idleFor >= IDLE_SECONDS) idle.push_back(clip);
+    }
+    for (SoundClip* clip : idle) clip->LetBufferGo();
+}
+
+void SoundClip::LetBufferGo() {
+    Rereadable().erase(this);
+    if (buffer) alDeleteBuffers(1, &buffer);
+    buffer = 0;
 }
 
 size_t SoundClip::BytesOf(float seconds) const {
@@ -96,6 +119,8 @@ unsigned SoundClip::Buffer() {
         alGenBuffers(1, &buffer);
         Fill(buffer, file.empty() ? samples : ReadSamples());
         samples = Bytes();
+        idleFor = 0;
+        if (!file.empty()) Rereadable().insert(this);
     }
     return buffer;
 }
