@@ -15,3 +15,8 @@ pkg_check_modules(HTTP_LIBRARY REQUIRED libcurl)
 # one, loaded when the first signature is checked, does the rest (engine/base/crypto.cpp).
 pkg_check_modules(CRYPTO_LIBRARY REQUIRED libcrypto)
 find_library(CRYPTO_ARCHIVE libcrypto.a HINTS ${CRYPTO_LIBRARY_LIBRARY_DIRS} REQUIRED)
+# The sky's faces are decoded a band of rows at a time through the JPEG library's own interface,
+# which the shared TurboJPEG library doesn't offer; its static library brings the few routines of
+# decoding (engine/render/jpeg_bands.cpp).
+pkg_check_modules(JPEG_LIBRARY REQUIRED libjpeg)
+find_library(JPEG_ARCHIVE libjpeg.a HINTS ${JPEG_LIBRARY_LIBRARY_DIRS} REQUIRED)

@@ -161,5 +161,32 @@ TEST(Wav, RefusesDamagedFiles) {
     }
 }
 
+TEST(Wav, FindsItsSamplesFromTheHeadOfItsFile) {
+    const Bytes samples(8, 1);
+    const Bytes good = Wav{2, 8000, samples}.Encode();
+    const Wav whole = Wav::Decode(good);
+    const size_t offset = whole.samples.data() - good.data();
+    // Any head that holds the chunks before the samples will do, with the samples or without.
+    for (const size_t length : {offset, offset + 3, good.size()}) {
+        const Wav::Layout layout = Wav::ReadLayout(ByteView(good).first(length), good.size());
+        EXPECT_EQ(layout.channels, 2) << length;
+        EXPECT_EQ(layout.sampleRate, 8000) << length;
+        EXPECT_EQ(layout.offset, offset) << length;
+        EXPECT_EQ(layout.size, samples.size()) << length;
+    }
+    const struct {
+        const char* what;
+        size_t head;
+        size_t fileSize;
+    } refused[] = {
+        {"a head without the samples' chunk header", offset - 1, good.size()},
+        {"a file that ends before its samples do", offset, good.size() - 1},
+        {"a file shorter than its head", good.size(), offset},
+    };
+    for (const auto& [what, head, fileSize] : refused) {
+        EXPECT_THROW(Wav::ReadLayout(ByteView(good).first(head), fileSize), FormatError) << what;
+    }
+}
+
 }  // namespace
 }  // namespace kerfu

@@ -1,10 +1,13 @@
 #include "engine/render/colour_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+
+#include "engine/render/cube_texture.h"
 
 namespace kerfu {
 namespace {
@@ -94,6 +97,80 @@ TEST(ColourBlocksTest, RunFromTheTopInTheDevicesLayout) {
     EXPECT_EQ(back.GetPixel(0, 7), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(back.GetPixel(0, 0), (Color32{0, 0, 255, 255}));
     EXPECT_THROW(FromColourBlocks(std::span(blocks).first(8), 4, 8), std::invalid_argument);
+}
+
+TEST(ColourBlocksTest, APackedFaceKnowsTheRangeOfEachRowThatItsBlocksDraw) {
+    // Each row its own colours, so that a row taken for its neighbour shows; sides that are whole
+    // blocks and sides that are not.
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{16, 16}, {12, 10}, {5, 7}, {8, 1}};
+    for (const auto& [width, height] : sizes) {
+        const Texture face = Painted(width, height, [](int x, int y) {
+            return Color32{static_cast<uint8_t>(y * 23), static_cast<uint8_t>(x * 15 + y * 7),
+                           static_cast<uint8_t>(255 - y * 11 - x), 255};
+        });
+        const CubeTexture::PackedFace packed = CubeTexture::Pack(face);
+        EXPECT_EQ(packed.blocks, ToColourBlocks(face)) << width << " x " << height;
+        const Texture drawn = FromColourBlocks(packed.blocks, width, height);
+        ASSERT_EQ(packed.rows.size(), static_cast<size_t>(height)) << width << " x " << height;
+        for (int y = 0; y < height; ++y) {
+            Color32 low{255, 255, 255, 255}, high{0, 0, 0, 255};
+            for (int x = 0; x < width; ++x) {
+                const Color32 pixel = drawn.GetPixel(x, y);
+                low = {std::min(low.r, pixel.r), std::min(low.g, pixel.g), std::min(low.b, pixel.b),
+                       255};
+                high = {std::max(high.r, pixel.r), std::max(high.g, pixel.g),
+                        std::max(high.b, pixel.b), 255};
+            }
+            EXPECT_EQ(packed.rows[y].low, low) << width << " x " << height << ", row " << y;
+            EXPECT_EQ(packed.rows[y].high, high) << width << " x " << height << ", row " << y;
+        }
+    }
+}
+
+TEST(ColourBlocksTest, AJpegFacePacksAsTheWholeDecodedPictureWould) {
+    // Banded at a row of blocks: heights that are whole blocks, and not, and not whole rows of the
+    // file's coding units either.
+    const auto sky = [](int x, int y) {
+        return Color32{static_cast<uint8_t>(90 + x * 3), static_cast<uint8_t>(160 + y * 2),
+                       static_cast<uint8_t>(250 - (x * y) % 40), 255};
+    };
+    for (const int size : {16, 20, 13}) {
+        const std::vector<uint8_t> jpeg = Painted(size, size, sky).EncodeJpeg(90);
+        const auto whole = Texture::Decode(jpeg);
+        ASSERT_TRUE(whole);
+        const CubeTexture::PackedFace expected = CubeTexture::Pack(*whole);
+        const CubeTexture::PackedFace packed = CubeTexture::PackJpeg(jpeg, size);
+        EXPECT_EQ(packed.blocks, expected.blocks) << size;
+        ASSERT_EQ(packed.rows.size(), expected.rows.size()) << size;
+        for (size_t y = 0; y < packed.rows.size(); ++y) {
+            EXPECT_EQ(packed.rows[y].low, expected.rows[y].low) << size << ", row " << y;
+            EXPECT_EQ(packed.rows[y].high, expected.rows[y].high) << size << ", row " << y;
+        }
+    }
+    // What is no face of that size packs into nothing, as a missing face does.
+    const std::vector<uint8_t> jpeg = Painted(16, 16, sky).EncodeJpeg(90);
+    // Cut halfway through the coded rows, after the header (which ends where they start).
+    const uint8_t START_OF_ROWS[] = {0xff, 0xda};
+    const auto rows = std::ranges::search(jpeg, START_OF_ROWS).begin();
+    ASSERT_NE(rows, jpeg.end());
+    const std::vector<uint8_t> cut(jpeg.begin(), rows + (jpeg.end() - rows) / 2);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int size;
+    } refused[] = {
+        {"another size", jpeg, 32},
+        {"a PNG", Painted(16, 16, sky).EncodePng(), 16},
+        {"no bytes", {}, 16},
+        {"a header cut short", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 20), 16},
+        {"rows cut short", cut, 16},
+    };
+    for (const auto& [what, bytes, size] : refused) {
+        EXPECT_TRUE(CubeTexture::PackJpeg(bytes, size).blocks.empty()) << what;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/sound_clip.h"
 
+#include <algorithm>
 #include <fstream>
 #include <unordered_set>
 
@@ -17,6 +18,8 @@ namespace kerfu {
 namespace {
 
 constexpr size_t MOST_BYTES_IN_MEMORY = 1 << 20;
+/// Room for the chunks before the samples in any file that the game is likely to meet.
+constexpr size_t HEAD_BYTES = 64 << 10;
 
 /// The clips whose samples the device holds and could read again from their files.
 std::unordered_set<SoundClip*>& Rereadable() {
@@ -28,7 +31,22 @@ std::unordered_set<SoundClip*>& Rereadable() {
 
 std::shared_ptr<SoundClip> SoundClip::LoadResource(const std::string& path) {
     const auto origin = Resources::Find(path + ".wav");
-    const auto file = origin ? ReadFile(*origin) : std::nullopt;
+    if (!origin) return nullptr;
+    // The samples stay in the file until played, so only its head is read: a tune's whole file
+    // (9 MB) was read for its header as the scene was built, and let go at once.
+    std::error_code error;
+    const size_t size = std::filesystem::file_size(*origin, error);
+    if (error) return nullptr;
+    Bytes head(std::min(size, HEAD_BYTES));
+    std::ifstream input(*origin, std::ios::binary);
+    if (!input.read(reinterpret_cast<char*>(head.data()), std::ssize(head))) return nullptr;
+    try {
+        return std::make_shared<SoundClip>(Wav::ReadLayout(head, size), *origin);
+    } catch (const FormatError& first) {
+        // Chunks before the samples longer than the head: the whole file, then.
+        if (head.size() == size) throw ResourceError(fmt::format("{}.wav: {}", path, first.what()));
+    }
+    const auto file = ReadFile(*origin);
     try {
         return file ? std::make_shared<SoundClip>(*file, *origin) : nullptr;
     } catch (const FormatError& error) {
@@ -36,19 +54,25 @@ std::shared_ptr<SoundClip> SoundClip::LoadResource(const std::string& path) {
     }
 }
 
-SoundClip::SoundClip(ByteView wavFile, const std::filesystem::path& origin) {
+SoundClip::SoundClip(ByteView wavFile, const std::filesystem::path& origin) : file(origin) {
     const Wav wav = Wav::Decode(wavFile);
-    byteCount = wav.samples.size();
-    if (origin.empty()) {
-        samples.assign(wav.samples.begin(), wav.samples.end());
-    } else {
-        file = origin;
-        fileOffset = wav.samples.data() - wavFile.data();
-        streamed = byteCount > MOST_BYTES_IN_MEMORY;
-    }
-    channels = wav.channels;
-    sampleRate = wav.sampleRate;
-    const size_t frames = byteCount / wav.FrameSize();  // Whole frames only.
+    if (origin.empty()) samples.assign(wav.samples.begin(), wav.samples.end());
+    Describe({wav.channels, wav.sampleRate,
+              static_cast<size_t>(wav.samples.data() - wavFile.data()), wav.samples.size()});
+}
+
+SoundClip::SoundClip(const Wav::Layout& layout, std::filesystem::path origin)
+    : file(std::move(origin)) {
+    Describe(layout);
+}
+
+void SoundClip::Describe(const Wav::Layout& layout) {
+    byteCount = layout.size;
+    fileOffset = layout.offset;
+    streamed = !file.empty() && byteCount > MOST_BYTES_IN_MEMORY;
+    channels = layout.channels;
+    sampleRate = layout.sampleRate;
+    const size_t frames = byteCount / (channels * sizeof(int16_t));  // Whole frames only.
     duration = static_cast<float>(frames) / sampleRate;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/wav.h"
 #include "engine/base/bytes.h"
 
 namespace kerfu {
@@ -19,6 +20,8 @@ public:
 
     /// Throws `FormatError` for anything but such a file.
     explicit SoundClip(ByteView wavFile, const std::filesystem::path& origin = {});
+    /// A clip whose samples stay in `origin`, where `layout` finds them.
+    SoundClip(const Wav::Layout& layout, std::filesystem::path origin);
     ~SoundClip();
     SoundClip(const SoundClip&) = delete;
     SoundClip& operator=(const SoundClip&) = delete;
@@ -37,6 +40,8 @@ private:
     friend class SoundStream;
     friend class Voice;
 
+    /// Sets the sizes, and whether it is streamed, once `file` is known.
+    void Describe(const Wav::Layout& layout);
     bool IsStreamed() const { return streamed; }
     size_t BytesOf(float seconds) const;
     void Fill(unsigned deviceBuffer, ByteView someSamples) const;

@@ -1,5 +1,7 @@
 #include "engine/audio/wav.h"
 
+#include <algorithm>
+
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 
@@ -26,7 +28,12 @@ bool IsSupported(const FormatChunk& format) {
 }  // namespace
 
 Wav Wav::Decode(ByteView file) {
-    BinaryReader reader(file);
+    const Layout layout = ReadLayout(file, file.size());
+    return {layout.channels, layout.sampleRate, file.subspan(layout.offset, layout.size)};
+}
+
+Wav::Layout Wav::ReadLayout(ByteView head, size_t fileSize) {
+    BinaryReader reader(head.first(std::min(head.size(), fileSize)));
     const std::string_view header = AsText(reader.ReadBytes(12));
     if (!header.starts_with("RIFF") || !header.ends_with("WAVE"))
         throw FormatError("not a WAV file");
@@ -34,16 +41,18 @@ Wav Wav::Decode(ByteView file) {
     FormatChunk format{};
     while (true) {
         const std::string_view name = AsText(reader.ReadBytes(4));
-        const ByteView chunk = reader.ReadBytes(reader.Read<uint32_t>());
-        if (name == "fmt ") format = BinaryReader(chunk).Read<FormatChunk>();
+        const auto size = reader.Read<uint32_t>();
         if (name == "data") {
             if (!IsSupported(format)) throw FormatError("not 16-bit mono or stereo sound");
-            const Wav wav{format.channels, format.sampleRate, chunk};
-            if (chunk.empty() || chunk.size() % wav.FrameSize() != 0) {
+            const Layout layout{format.channels, format.sampleRate, reader.Position(), size};
+            if (size == 0 || size % (format.channels * sizeof(int16_t)) != 0 ||
+                size > fileSize - layout.offset) {
                 throw FormatError("the samples are incomplete");
             }
-            return wav;
+            return layout;
         }
+        const ByteView chunk = reader.ReadBytes(size);
+        if (name == "fmt ") format = BinaryReader(chunk).Read<FormatChunk>();
         reader.ReadBytes(chunk.size() % 2);  // Chunks start at even offsets.
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/colour_blocks.h"
 
@@ -9,6 +10,9 @@ namespace kerfu {
 namespace {
 
 constexpr int BOTTOM = 3;
+/// The colour blocks' side in pixels, and their bytes.
+constexpr int BLOCK_SIDE = 4;
+constexpr size_t BLOCK_BYTES = 8;
 constexpr int TOP = 2;
 /// Within this much a channel of the plain colour, a pixel as the blocks give it counts as
 /// plain: pictures stored with loss keep a flat area a step or two off, and the blocks' blends
@@ -52,22 +56,52 @@ float LowestHeightAtOrAbove(float faceY) {
     return faceY / std::sqrt(1 + across * across + faceY * faceY);
 }
 
+/// The range of each row of the pixels that the blocks stand for, from the bottom up: as the
+/// device draws them, not as the picture was before packing. Drawn a row of blocks at a time, as
+/// the whole face drawn would be another 4 MB held on each worker that packs one.
+std::vector<CubeTexture::RowRange> RowsOf(std::span<const uint8_t> blocks, int width, int height) {
+    std::vector<CubeTexture::RowRange> rows(height, NONE);
+    if (height == 0) return rows;
+    const size_t rowOfBlocks = blocks.size() / ((height + BLOCK_SIDE - 1) / BLOCK_SIDE);
+    for (int top = 0; top < height; top += BLOCK_SIDE) {
+        const int band = std::min(BLOCK_SIDE, height - top);
+        const Texture drawn = FromColourBlocks(
+            blocks.subspan(top / BLOCK_SIDE * rowOfBlocks, rowOfBlocks), width, band);
+        const uint8_t* pixel = drawn.pixels.data();
+        // The band's row 0 is its lowest, the face's row `height - top - band`.
+        for (int y = height - top - band; y < height - top; ++y) {
+            for (int x = 0; x < width; ++x, pixel += 4) {
+                const Color32 colour{pixel[0], pixel[1], pixel[2], 255};
+                Widen(rows[y], {colour, colour});
+            }
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 CubeTexture::PackedFace CubeTexture::Pack(const Texture& face) {
     PackedFace packed{ToColourBlocks(face), {}};
-    // The rows are read from what the blocks stand for, as the device draws it, not from the
-    // picture before packing.
-    const Texture drawn = FromColourBlocks(packed.blocks, face.width, face.height);
-    packed.rows.resize(drawn.height);
-    const uint8_t* pixel = drawn.pixels.data();
-    for (RowRange& row : packed.rows) {
-        row = NONE;
-        for (int x = 0; x < drawn.width; ++x, pixel += 4) {
-            const Color32 colour{pixel[0], pixel[1], pixel[2], 255};
-            Widen(row, {colour, colour});
-        }
-    }
+    packed.rows = RowsOf(packed.blocks, face.width, face.height);
+    return packed;
+}
+
+CubeTexture::PackedFace CubeTexture::PackJpeg(std::span<const uint8_t> jpeg, int size) {
+    const int blockRows = (size + BLOCK_SIDE - 1) / BLOCK_SIDE;
+    const size_t rowOfBlocks = static_cast<size_t>(blockRows) * BLOCK_BYTES;
+    PackedFace packed;
+    packed.blocks.resize(rowOfBlocks * blockRows);
+    int rowsTaken = 0;
+    // A band of a row of blocks' height packs into that row of blocks alone.
+    const auto take = [&](const Texture& band, int top) {
+        if (band.width != size || top + band.height > size) return;
+        const std::vector<uint8_t> blocks = ToColourBlocks(band);
+        std::ranges::copy(blocks, packed.blocks.begin() + top / BLOCK_SIDE * rowOfBlocks);
+        rowsTaken += band.height;
+    };
+    if (!Texture::DecodeJpegInBands(jpeg, BLOCK_SIDE, take) || rowsTaken != size) return {};
+    packed.rows = RowsOf(packed.blocks, size, size);
     return packed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -35,6 +36,10 @@ public:
     /// Packs a face into colour blocks. It takes a good part of a second for a large face, and
     /// touches nothing but the face: any thread may call it.
     static PackedFace Pack(const Texture& face);
+    /// The same for a face in a JPEG of `size` by `size` pixels, decoded and packed a row of
+    /// blocks at a time, so that the face's pixels (4 MB at 1024 x 1024) are never all held.
+    /// Without blocks when the file is no such JPEG.
+    static PackedFace PackJpeg(std::span<const uint8_t> jpeg, int size);
     void SetFace(int index, PackedFace face);
 
     void Changed() { gpu.stale = true; }

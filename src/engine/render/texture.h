@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -50,6 +51,12 @@ public:
     /// As Decode, but the pixels are decoded only when first wanted. Null when the file's header
     /// is no PNG or JPEG of a sensible size.
     static std::shared_ptr<Texture> DecodeLater(std::vector<uint8_t> file);
+    /// Decodes a JPEG `rows` rows at a time from the top, handing each band to `take` as a
+    /// picture of the file's width and up to `rows` rows, with how many rows lie above it: the
+    /// whole picture is never held. The pixels are those of Decode. False when the bytes are no
+    /// JPEG or prove damaged, by when some bands may have been taken.
+    static bool DecodeJpegInBands(std::span<const uint8_t> bytes, int rows,
+                                  const std::function<void(const Texture& band, int top)>& take);
     static const std::shared_ptr<Texture>& White();
 
     std::vector<uint8_t> EncodePng() const;

@@ -15,11 +15,14 @@ namespace {
 
 using Faces = std::array<CubeTexture::PackedFace, CubeTexture::FACE_COUNT>;
 
-/// A face in colour blocks, decoded and packed on the spot so that no face's pixels are held for
-/// long; with no blocks when the file is missing, damaged or of another size.
+/// A face in colour blocks, decoded and packed a row of blocks at a time so that no face's pixels
+/// are held; with no blocks when the file is missing, damaged or of another size. A face to be
+/// shrunk is decoded whole, to be halved.
 CubeTexture::PackedFace LoadFace(const std::string& file, bool shrink, int size) {
-    auto face = Texture::Decode(Resources::ReadBytes(file).value_or(Bytes{}));
-    if (face && shrink) face = std::make_shared<Texture>(face->Halved());
+    const Bytes bytes = Resources::ReadBytes(file).value_or(Bytes{});
+    if (!shrink) return CubeTexture::PackJpeg(bytes, size);
+    auto face = Texture::Decode(bytes);
+    if (face) face = std::make_shared<Texture>(face->Halved());
     if (!face || face->width != size || face->height != size) return {};
     return CubeTexture::Pack(*face);
 }
@@ -28,13 +31,12 @@ std::string FaceFile(const std::string& path, int index) {
     return fmt::format("{}{}.jpg", path, index);
 }
 
-/// Packing a face takes a good part of a second, and the face's pixels (4 MB at 1024 x 1024) are
-/// held all that time: two workers take three faces each, one after the other, so that no more than
-/// two faces' pixels are held at once. That is at the start, where the heap's peak is, beside the
-/// models' meshes being read, whose jobs keep the other workers busy: the sky is in no later for
-/// it. Answers how many are left. Outside the routine, so that each job owns copies of all it uses
-/// even if the routine is stopped first: a lambda made in a coroutine's body may reach into the
-/// coroutine's frame.
+/// Packing a face takes a good part of a second: two workers take three faces each, one after the
+/// other, beside the scene's start on this thread. Each face holds only its blocks and a band of
+/// its rows while it is packed (4 MB of pixels each when faces were decoded whole, at the heap's
+/// peak). Answers how many are left. Outside the routine, so that each job owns copies of all it
+/// uses even if the routine is stopped first: a lambda made in a coroutine's body may reach into
+/// the coroutine's frame.
 std::shared_ptr<std::atomic<int>> LoadOnWorkers(const std::string& path, bool shrink, int size,
                                                 const std::shared_ptr<Faces>& faces) {
     constexpr int AT_ONCE = 2;
