@@ -915,6 +915,42 @@ TEST_F(RenderTest, ALinkedProgramKeepsNoStagesAttachedAndStillDraws) {
     EXPECT_NEAR(pixel.b, 128, 1);
 }
 
+TEST_F(RenderTest, VariantsShareAProgramOnlyWhereTheDeviceIsGivenTheSameText) {
+    using gl::ShaderProgram;
+    constexpr unsigned SHADOWS = ShaderProgram::SHADOWS;
+    constexpr unsigned TEXTURED = ShaderProgram::TEXTURED;
+    const struct {
+        const char* shader;
+        unsigned features;
+        const char* otherShader;
+        unsigned otherFeatures;
+        bool same;
+    } cases[] = {
+        // The sprites read their texture, white or not, whatever they are asked.
+        {"Sprite", 0, "Sprite", TEXTURED, true},
+        {"Unlit/Transparent", 0, "Unlit", 0, true},
+        {"Unlit/Transparent", SHADOWS | TEXTURED, "Unlit", SHADOWS | TEXTURED, true},
+        {"Sprite", 0, "Sprite", SHADOWS, false},
+        {"Unlit", 0, "Unlit", TEXTURED, false},
+        {"Unlit", TEXTURED, "Unlit", SHADOWS | TEXTURED, false},
+        {"Lit", 0, "Lit", SHADOWS, false},
+        {"Flow", TEXTURED, "Unlit", TEXTURED, false},
+        {"Canvas", 0, "Canvas", TEXTURED, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShaderProgram::Text(c.shader, c.features) ==
+                      ShaderProgram::Text(c.otherShader, c.otherFeatures),
+                  c.same)
+            << c.shader << " " << c.features << " beside " << c.otherShader << " "
+            << c.otherFeatures;
+    }
+    // What a program is linked from still has all of its code.
+    const std::string sprite = ShaderProgram::Text("Sprite", TEXTURED);
+    EXPECT_NE(sprite.find("fragColor = vColor * texture(_MainTex, vUv);"), std::string::npos);
+    EXPECT_EQ(sprite.find("//"), std::string::npos);
+    EXPECT_EQ(ShaderProgram::FeaturesTested("Sprite", SHADOWS | TEXTURED), SHADOWS);
+}
+
 TEST(TextureTest, SurvivesBothFormatsAndRefusesGarbage) {
     Texture picture(16, 16);
     for (int i = 0; i < 256; ++i) picture.SetPixel(i % 16, i / 16, i < 128 ? RED : BLUE);

@@ -17,6 +17,7 @@ const StateFields SAVE_GAME([](Json& state) {
 
 const StateFields DRAWING([](Json& state) {
     state["compilerBuilds"] = gl::ShaderProgram::CompilerBuilds();
+    state["programs"] = gl::ShaderProgram::Linked();
 });
 
 const SetUpStep HOLD_QUALITY([](Session& session) {

@@ -101,7 +101,7 @@ void Painter::DrawSky(const Material& material) {
     if (!linkedAhead) {
         linkedAhead = true;
         for (const auto& [shader, features] : ShaderProgram::LinkedAhead()) {
-            programs.try_emplace({shader, features}, shader, features);
+            Program(shader, features);
         }
     }
     UseMaterial(material, nullptr, false);
@@ -296,13 +296,23 @@ void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool s
     const bool textured = mainTexture || (slot != material.textures.end() && slot->second.texture);
     const unsigned features =
         (shadowed ? ShaderProgram::SHADOWS : 0u) | (textured ? ShaderProgram::TEXTURED : 0u);
-    const ShaderProgram& program =
-        programs.try_emplace({material.shader, features}, material.shader, features).first->second;
+    const ShaderProgram& program = Program(material.shader, features);
     boundProgram = &program;
     program.Use();
     SetBuiltIns(program, material);
     SetProperties(program, material, mainTexture, SHADOW_UNIT + 1, pass.picturesFlat);
     SetBlendingAndCulling(material);
+}
+
+const ShaderProgram& Painter::Program(const std::string& shader, unsigned features) {
+    const std::pair<std::string, unsigned> key{shader, features};
+    if (const auto found = programs.find(key); found != programs.end()) return *found->second;
+    const ShaderProgram& program = linked
+                                       .try_emplace(ShaderProgram::Text(shader, features), shader,
+                                                    ShaderProgram::FeaturesTested(shader, features))
+                                       .first->second;
+    programs.emplace(key, &program);
+    return program;
 }
 
 void Painter::SetBuiltIns(const ShaderProgram& program, const Material& material) const {

@@ -91,6 +91,8 @@ private:
     void UploadTransforms(std::span<const DrawItem> items);
     void Clip(const std::optional<Rect>& scissor, const Mat4& transform) const;
     void UseMaterial(const Material& material, Texture* mainTexture, bool shadowed);
+    /// Linked at its first use; variants whose texts are the same share one.
+    const ShaderProgram& Program(const std::string& shader, unsigned features);
     void SetBuiltIns(const ShaderProgram& program, const Material& material) const;
 
     PassState pass;
@@ -98,7 +100,9 @@ private:
     int handOverEvery = 0;
     int drawnSinceHandOver = 0;
     bool linkedAhead = false;
-    std::map<std::pair<std::string, unsigned>, ShaderProgram> programs;
+    /// By the text the device is given (ShaderProgram::Text), and by shader and features.
+    std::map<std::string, ShaderProgram> linked;
+    std::map<std::pair<std::string, unsigned>, const ShaderProgram*> programs;
     std::vector<glm::mat3x4> transformRows;
     Buffer transforms;
     VertexArray listArray;

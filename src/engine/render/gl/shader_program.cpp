@@ -33,6 +33,48 @@ std::string ReadSource(const std::string& path) {
     return *source;
 }
 
+/// The text without its comments, the spaces that end its lines or its empty lines.
+std::string Plain(std::string_view text) {
+    std::string plain;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        line = line.substr(0, line.find("//"));
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) plain.append(line).push_back('\n');
+        at = end + 1;
+    }
+    return plain;
+}
+
+bool NamesWord(std::string_view text, std::string_view word) {
+    const auto inName = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !inName(text[at - 1])) && (end == text.size() || !inName(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What both stages of the shader read, without comments: Common, then the shader's own file.
+std::string PlainSource(const std::string& name) {
+    return Plain(ReadSource("Shaders/Common.glsl")) +
+           Plain(ReadSource("Shaders/" + name + ".glsl"));
+}
+
+unsigned Tested(std::string_view plain, unsigned features) {
+    unsigned tested = 0;
+    if (NamesWord(plain, "SHADOWS")) tested |= ShaderProgram::SHADOWS;
+    if (NamesWord(plain, "TEXTURED")) tested |= ShaderProgram::TEXTURED;
+    return features & tested;
+}
+
 GLuint AttachStage(GLuint program, GLenum stage, const std::string& path, unsigned features) {
     const std::string source =
         fmt::format("#version 300 es\n{}{}{}{}\n#line 1\n{}",
@@ -75,10 +117,23 @@ ShaderProgram::ShaderProgram(const std::string& name, unsigned features)
         throw std::runtime_error(fmt::format("{}: {}", path, report));
     }
     ListUniforms();
+    ++linkedCount;
 }
 
 ShaderProgram::~ShaderProgram() {
+    --linkedCount;
     if (contextAlive) glDeleteProgram(program);
+}
+
+std::string ShaderProgram::Text(const std::string& name, unsigned features) {
+    const std::string plain = PlainSource(name);
+    features = Tested(plain, features);
+    return fmt::format("{}{}{}", features & SHADOWS ? "#define SHADOWS\n" : "",
+                       features & TEXTURED ? "#define TEXTURED\n" : "", plain);
+}
+
+unsigned ShaderProgram::FeaturesTested(const std::string& name, unsigned features) {
+    return Tested(PlainSource(name), features);
 }
 
 std::vector<std::pair<std::string, unsigned>> ShaderProgram::LinkedAhead() {

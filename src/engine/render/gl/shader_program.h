@@ -37,6 +37,16 @@ public:
     /// The shaders and features of Shaders/LinkedAhead.txt: programs to link while the compiler
     /// is alive anyway, so that what is drawn later doesn't have it built again.
     static std::vector<std::pair<std::string, unsigned>> LinkedAhead();
+    /// What the compiler would be given for the shader and features, without comments and empty
+    /// lines, and with only the features that its text tests: two variants with the same text
+    /// make the same program (a shader that reads its texture whether or not there is one; one
+    /// that is another under a name of its own). On software GL each linked program takes some
+    /// 0.95 MB of heap, 0.2 to 0.7 of it resident, however short its text.
+    static std::string Text(const std::string& name, unsigned features);
+    /// The features of `features` that the shader's text tests.
+    static unsigned FeaturesTested(const std::string& name, unsigned features);
+    /// How many programs are linked now.
+    static int Linked() { return linkedCount; }
 
     void Use() const { glUseProgram(program); }
     /// -1, which the device ignores, for a uniform that the shader doesn't use.
@@ -50,6 +60,7 @@ private:
     /// When a program was last compiled, by the real clock; negative once the compiler is let go.
     static inline double lastCompiled = -1;
     static inline int compilerBuilds = 0;
+    static inline int linkedCount = 0;
 
     GLuint program;
     std::vector<Uniform> builtIns;
