@@ -8,7 +8,6 @@
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/gl/shader_program.h"
-#include "engine/render/gl/uploads.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -294,57 +293,6 @@ TEST_F(RenderTest, DrawsOnlyThePartsOfALargeMeshInView) {
     EXPECT_LT(drawn, std::ssize(triangles) * 2 / 3)
         << "most of what is behind or beside is left out";
     EXPECT_LE(Graphics::LastStats().drawCalls, 6) << "a short gap out of view is drawn over";
-}
-
-TEST_F(RenderTest, AMeshPastSixteenBitsOfVerticesDrawsAsTheSameMeshBelowThem) {
-    // The same fine square twice: its own mesh, whose indices are 16 bits on the device, and one
-    // that has 65,536 unused vertices behind the camera before the square's, whose indices are
-    // 32 bits. Both are drawn in pieces.
-    const auto fine = FineSquare();
-    auto large = std::make_shared<Mesh>();
-    large->positions.assign(size_t{1} << 16, Vec3(0, 0, -5));
-    large->positions.insert(large->positions.end(), fine->positions.begin(), fine->positions.end());
-    large->subMeshes.emplace_back();
-    for (const uint32_t index : fine->subMeshes[0]) {
-        large->subMeshes[0].push_back(index + (uint32_t{1} << 16));
-    }
-    large->RecalculateNormals();
-    large->Changed();
-    auto* renderer = Show(R"({"position": [0, 0, 1], "MeshRenderer": {
-        "material": {"shader": "Unlit", "_Color": "#ff0000"}}})")
-                         ->Get<MeshRenderer>();
-    std::vector<std::shared_ptr<Texture>> pictures;
-    for (const auto& mesh : {fine, large}) {
-        renderer->mesh = mesh;
-        ASSERT_TRUE(Engine::Draw());
-        pictures.push_back(Graphics::ReadScreen());
-        EXPECT_EQ(pictures.back()->GetPixel(SIZE / 2, SIZE / 2), RED);
-        EXPECT_EQ(pictures.back()->GetPixel(2, 2), BLUE);
-    }
-    EXPECT_EQ(pictures[0]->pixels, pictures[1]->pixels);
-}
-
-TEST(PackedNormalTest, KeepsEveryDirectionAsTheDeviceReadsIt) {
-    // The device reads each ten bits as a signed fraction of 511, the lowest bits first.
-    const auto unpack = [](uint32_t word) {
-        Vec3 normal;
-        for (int i = 0; i < 3; ++i) {
-            const int32_t part = static_cast<int32_t>(word << (22 - 10 * i)) >> 22;
-            normal[i] = std::max(static_cast<float>(part) / 511.0f, -1.0f);
-        }
-        return normal;
-    };
-    const Vec3 cases[] = {{1, 0, 0},      {0, -1, 0},          {0, 0, 1},
-                          {-1, -1, -1},   {0.2f, -0.9f, 0.4f}, {-0.001f, 0.3f, -0.95f},
-                          {30, -40, 120}, {1e-6f, 2e-6f, 0},   {-0.5f, 0.5f, -0.7071f}};
-    for (const Vec3& normal : cases) {
-        const Vec3 read = unpack(gl::PackedNormal(normal));
-        const float cosine = glm::dot(glm::normalize(read), glm::normalize(normal));
-        EXPECT_GT(cosine, std::cos(glm::radians(0.15f)))
-            << normal.x << " " << normal.y << " " << normal.z;
-    }
-    EXPECT_EQ(gl::PackedNormal(Vec3(0)), 0u);
-    EXPECT_EQ(gl::PackedNormal(Vec3(std::numeric_limits<float>::quiet_NaN())), 0u);
 }
 
 TEST_F(RenderTest, LightsShadowsAndFog) {

@@ -211,7 +211,7 @@ void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers
 }
 
 void Painter::DrawRange(const MeshBuffers::Range& range, GLsizei instances) {
-    glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, range.indexType,
+    glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                             BufferOffset(range.byteOffset), instances);
     const int drawn = range.indexCount / 3 * instances;
     triangles += drawn;

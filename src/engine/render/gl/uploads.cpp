@@ -1,7 +1,6 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 #include <utility>
 
@@ -64,14 +63,9 @@ Stream MakeStream(Attribute attribute, GLint components, GLenum type, const std:
 
 void UploadVertices(const Mesh& mesh) {
     const size_t count = mesh.positions.size();
-    std::vector<uint32_t> normals;
-    if (mesh.normals.size() == count) {
-        normals.reserve(count);
-        for (const Vec3& normal : mesh.normals) normals.push_back(PackedNormal(normal));
-    }
     const Stream streams[] = {
         MakeStream(POSITION, 3, GL_FLOAT, mesh.positions, count),
-        MakeStream(NORMAL, 4, GL_INT_2_10_10_10_REV, normals, count),
+        MakeStream(NORMAL, 3, GL_FLOAT, mesh.normals, count),
         MakeStream(COLOR, 4, GL_UNSIGNED_BYTE, mesh.colors, count),
         MakeStream(UV0, 2, GL_FLOAT, mesh.uv0, count),
         MakeStream(UV1, 2, GL_UNSIGNED_BYTE, mesh.uv1, count),
@@ -149,14 +143,13 @@ Mesh::Indices InCompactPieces(const Mesh& mesh, const Mesh::Indices& indices) {
 }
 
 std::vector<MeshBuffers::Piece> CutIntoPieces(const Mesh& mesh, const Mesh::Indices& indices,
-                                              const MeshBuffers::Range& whole) {
-    const size_t indexSize = whole.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+                                              GLsizeiptr byteOffset) {
     std::vector<MeshBuffers::Piece> pieces;
     for (size_t first = 0; first < indices.size(); first += PIECE_INDICES) {
         const size_t count = std::min(PIECE_INDICES, indices.size() - first);
         MeshBuffers::Piece& piece = pieces.emplace_back();
-        piece.range = {whole.byteOffset + static_cast<GLsizeiptr>(first * indexSize),
-                       static_cast<GLsizei>(count), whole.indexType};
+        piece.range = {byteOffset + static_cast<GLsizeiptr>(first * sizeof(uint32_t)),
+                       static_cast<GLsizei>(count)};
         for (size_t i = first; i < first + count; ++i) {
             piece.bounds.Include(mesh.positions.at(indices[i]));
         }
@@ -164,33 +157,20 @@ std::vector<MeshBuffers::Piece> CutIntoPieces(const Mesh& mesh, const Mesh::Indi
     return pieces;
 }
 
-/// A mesh of fewer vertices than this has indices of 16 bits on the device, half the bytes.
-constexpr size_t SHORT_INDEX_VERTICES = 1 << 16;
-
 void UploadIndices(const Mesh& mesh, MeshBuffers& buffers) {
-    const bool narrow = mesh.positions.size() < SHORT_INDEX_VERTICES;
-    const GLenum type = narrow ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    const size_t indexSize = narrow ? sizeof(uint16_t) : sizeof(uint32_t);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.IndexCount() * indexSize),
-                 nullptr, GL_STATIC_DRAW);
+    const auto total = static_cast<GLsizeiptr>(mesh.IndexCount() * sizeof(uint32_t));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, total, nullptr, GL_STATIC_DRAW);
     buffers.subMeshes.clear();
     buffers.pieces.clear();
     GLsizeiptr offset = 0;
-    std::vector<uint16_t> narrowed;
     for (const Mesh::Indices& whole : mesh.subMeshes) {
         const bool cut = whole.size() >= LEAST_CUT_INDICES && !mesh.positions.empty();
         const Mesh::Indices ordered = cut ? InCompactPieces(mesh, whole) : Mesh::Indices();
         const Mesh::Indices& indices = cut ? ordered : whole;
-        const auto size = static_cast<GLsizeiptr>(indices.size() * indexSize);
-        if (narrow) {
-            narrowed.assign(indices.begin(), indices.end());
-            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, size, narrowed.data());
-        } else {
-            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, size, indices.data());
-        }
-        const MeshBuffers::Range range{offset, static_cast<GLsizei>(indices.size()), type};
-        buffers.subMeshes.push_back(range);
-        buffers.pieces.push_back(cut ? CutIntoPieces(mesh, indices, range)
+        const GLsizeiptr size = std::ssize(std::as_bytes(std::span(indices)));
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, size, indices.data());
+        buffers.subMeshes.push_back({offset, static_cast<GLsizei>(indices.size())});
+        buffers.pieces.push_back(cut ? CutIntoPieces(mesh, indices, offset)
                                      : std::vector<MeshBuffers::Piece>());
         offset += size;
     }
@@ -260,18 +240,6 @@ void UploadWhole(Texture& texture) {
 }
 
 }  // namespace
-
-uint32_t PackedNormal(const Vec3& normal) {
-    // The shaders normalise what they read, so only the direction matters: scaled so that its
-    // largest part is whole, it keeps as much of it as the ten bits hold.
-    const float largest = std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)});
-    if (!(largest > 0) || !std::isfinite(largest)) return 0;
-    const auto part = [largest](float value, int shift) {
-        const auto level = static_cast<int32_t>(std::lround(value / largest * 511.0f));
-        return (static_cast<uint32_t>(level) & 0x3ffu) << shift;
-    };
-    return part(normal.x, 0) | part(normal.y, 10) | part(normal.z, 20);
-}
 
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap) {
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);

@@ -19,8 +19,6 @@ struct MeshBuffers : GpuCopy::Data {
     struct Range {
         GLsizeiptr byteOffset;
         GLsizei indexCount;
-        /// 16 bits an index where the mesh has fewer than 65,536 vertices, 32 otherwise.
-        GLenum indexType = GL_UNSIGNED_INT;
     };
     /// A run of a large sub-mesh's triangles, and the box around them: where a big mesh is only
     /// partly in view, as the ground of the track always is, only the pieces in view are drawn.
@@ -54,11 +52,6 @@ void LetUnseenPicturesGo();
 /// For a picture whose screen is done: its device copy goes at the end of the first frame that
 /// doesn't draw it, not seconds later.
 void LetGoOnceUnseen(Texture& picture);
-
-/// A normal as the device holds it: three signed 10-bit fractions in one word
-/// (GL_INT_2_10_10_10_REV), a third of the bytes of three floats, its direction kept to a tenth of
-/// a degree. A normal of no length, or not finite, is zero.
-uint32_t PackedNormal(const Vec3& normal);
 
 void SetSampling(GLenum target, GLint minFilter, GLint magFilter, GLint wrap);
 
