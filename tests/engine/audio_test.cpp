@@ -94,6 +94,26 @@ TEST_F(AudioTest, TheMixFollowsMasterVolumePitchAndLifetime) {
     EXPECT_NEAR(SoundClip(Audio::RecordedWav()).Duration(), 2.5f, 0.05f);
 }
 
+TEST_F(AudioTest, AClipUnplayedForAWhileIsLetGoAndReadAgainWhenNextPlayed) {
+    Audio::OpenRecording();
+    SoundSource* source = Noise();
+    const std::shared_ptr<SoundClip> clip = source->clip;
+    RunFor(SoundClip::IDLE_SECONDS + 1);
+    EXPECT_TRUE(clip->IsOnDevice()) << "its looping voice keeps it";
+
+    source->loop = false;
+    RunFor(clip->Duration());
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_LT(Listen().x, SILENT);
+    EXPECT_TRUE(clip->IsOnDevice()) << "played a moment ago";
+    RunFor(SoundClip::IDLE_SECONDS);
+    EXPECT_FALSE(clip->IsOnDevice()) << "no voice has played it for a while";
+
+    source->Play();
+    EXPECT_GT(Listen().x, 0.05f) << "read again from its file";
+    EXPECT_TRUE(clip->IsOnDevice());
+}
+
 TEST_F(AudioTest, StreamedMusicLoopsWithoutASeamOrEnds) {
     Audio::OpenRecording();
     auto* source = Spawn(R"({"SoundSource": {"clip": "Music/Loops/Glide", "loop": true,

@@ -12,7 +12,9 @@
 #include "engine/canvas/text/utf8.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/uploads.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/window/screen.h"
 #include "support/ui_test.h"
 
@@ -166,6 +168,49 @@ TEST_F(CanvasTest, FilledImagesCoverTheirShare) {
         image->SetFillAmount(amount);
         EXPECT_NEAR(CoveredArea(image->GetMesh()), amount * 100 * 100, 1);
     }
+}
+
+TEST_F(CanvasTest, PicturesAreHeldAtTheSizeTheyAreDrawnAtAndGrowWithTheWindow) {
+    // A picture of 256 x 256, red on its left half and clear on its right.
+    constexpr Color32 RED{255, 0, 0, 255};
+    Texture made(256, 256);
+    for (int i = 0; i < 256 * 128; ++i) made.SetPixel(i % 128, i / 128, RED);
+    const auto picture = Texture::DecodeLater(made.EncodePng());
+    SceneObject* object = Add(R"({"UIRect": {"size": 20}, "Image": {}})");
+    object->Get<Image>()->SetSprite(Sprite::Of(picture));
+    ASSERT_TRUE(Engine::Draw()) << "the device's surface takes the larger window's size";
+    struct Case {
+        glm::ivec2 screen;
+        float size;
+        int held;
+    };
+    // Half a pixel a unit on the small window, one on the large. While the device holds the
+    // picture, it is only ever made again larger.
+    for (const auto& [screen, size, held] : {
+             Case{{640, 360}, 40, 32},  // 24 pixels with the margin
+             {{640, 360}, 80, 64},
+             {{640, 360}, 100, 64},    // 60
+             {{1280, 720}, 100, 128},  // the window grows: 120
+             {{640, 360}, 40, 128},
+             {{1280, 720}, 120, 256},  // 144: whole
+         }) {
+        Screen::SetSize(screen.x, screen.y);
+        object->Get<UIRect>()->SetSizeDelta(Vec2(size));
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames();
+            ASSERT_TRUE(Engine::Draw());
+        }
+        const std::string what = std::to_string(size) + " units on " + std::to_string(screen.x);
+        EXPECT_EQ(gl::SizeOnDevice(*picture), glm::ivec2(held)) << what;
+        const auto shot = Graphics::ReadScreen();
+        const Vec2 middle = CenterOf(object);
+        const float quarter = size * canvas->Get<Canvas>()->ScaleFactor() / 4;
+        EXPECT_EQ(shot->GetPixel(RoundToInt(middle.x - quarter), RoundToInt(middle.y)), RED)
+            << what;
+        EXPECT_NE(shot->GetPixel(RoundToInt(middle.x + quarter), RoundToInt(middle.y)), RED)
+            << what;
+    }
+    EXPECT_TRUE(picture->IsPacked()) << "made again from its file each time";
 }
 
 TEST_F(CanvasTest, ButtonsWithTheirTextsAndIconsShareOneBatch) {

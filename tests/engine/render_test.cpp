@@ -8,6 +8,7 @@
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/gl/shader_program.h"
+#include "engine/render/gl/uploads.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -787,6 +788,49 @@ TEST_F(RenderTest, APictureWhoseScreenIsDoneGoesOnceUnseenUnlessDrawnElsewhere) 
         for (int frame = 0; frame < 5; ++frame) Engine::Draw();
         EXPECT_EQ(picture->gpu.data == nullptr, c.gone) << c.what;
     }
+}
+
+/// A picture drawn in an overlay, in a square of `size` pixels at the bottom left.
+struct OverlayPicture : DrawSource {
+    OverlayPicture(Texture* picture, float size)
+        : transform(ComposeMatrix(Vec3(size / 2, size / 2, 0), Quat(), Vec3(size))) {
+        const auto square = Square();
+        const Vec2 uv[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            list.vertices.push_back({.position = square->positions[i], .uv0 = Vec4(uv[i], 0, 0)});
+        }
+        list.indices = square->subMeshes[0];
+        list.batches = {{.indexCount = 6, .texture = picture}};
+    }
+    std::optional<Submission> SubmitOverlay() override { return Submission{&list, transform}; }
+
+    DrawList list;
+    Mat4 transform;
+};
+
+TEST_F(RenderTest, APictureDrawnInTheSceneOrEditedIsHeldWhole) {
+    const auto material = ShowPictureFillingTheScreen();
+    const auto drawn = Texture::DecodeLater(Halves(256, RED, GREEN));
+    const auto edited = Texture::DecodeLater(Halves(256, RED, GREEN));
+    const OverlayPicture small(drawn.get(), 16);
+    const OverlayPicture other(edited.get(), 16);
+    const auto overlay = [](int x) { return Pixel(x, 2); };
+    EXPECT_EQ(std::pair(overlay(4), overlay(12)), std::pair(RED, GREEN));
+    EXPECT_EQ(gl::SizeOnDevice(*drawn), glm::ivec2(32, 4)) << "16 pixels with the margin";
+    EXPECT_EQ(gl::SizeOnDevice(*edited), glm::ivec2(32, 4));
+
+    material->SetTexture("_MainTex", drawn);
+    EXPECT_EQ(std::pair(Pixel(16, 32), Pixel(48, 32)), std::pair(RED, GREEN));
+    EXPECT_EQ(gl::SizeOnDevice(*drawn), glm::ivec2(256, 4)) << "in the scene it may come near";
+    material->SetTexture("_MainTex", nullptr);
+    Pixel();
+    EXPECT_EQ(gl::SizeOnDevice(*drawn), glm::ivec2(256, 4)) << "and it may come back";
+
+    const Color32 white{255, 255, 255};
+    edited->Paste(128, 0, 128, 4, std::vector<uint8_t>(128 * 4 * 4, 255));
+    EXPECT_EQ(overlay(12), white) << "the pasted pixels show";
+    EXPECT_EQ(gl::SizeOnDevice(*edited), glm::ivec2(256, 4));
+    EXPECT_TRUE(edited->patches.empty());
 }
 
 TEST_F(RenderTest, EveryPackagedMaterialDraws) {

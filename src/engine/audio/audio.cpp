@@ -89,6 +89,7 @@ Bytes Audio::RecordedWav() {
 void Audio::Update() {
     SoundSource::UpdateAll(Time::UnscaledDelta(), SoundListener::Current());
     if (!IsOpen()) return;
+    SoundClip::LetIdleGo(Time::UnscaledDelta());
     alListenerf(AL_GAIN, masterVolume);
     if (recording) Record(Time::UnscaledDelta());
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_clip.h"
 
 #include <fstream>
+#include <unordered_set>
 
 #include <AL/al.h>
 #include <fmt/core.h>
@@ -16,6 +17,12 @@ namespace kerfu {
 namespace {
 
 constexpr size_t MOST_BYTES_IN_MEMORY = 1 << 20;
+
+/// The clips whose samples the device holds and could read again from their files.
+std::unordered_set<SoundClip*>& Rereadable() {
+    static std::unordered_set<SoundClip*> clips;
+    return clips;
+}
 
 }  // namespace
 
@@ -46,7 +53,23 @@ SoundClip::SoundClip(ByteView wavFile, const std::filesystem::path& origin) {
 }
 
 SoundClip::~SoundClip() {
+    Rereadable().erase(this);
     if (buffer && Audio::IsOpen()) alDeleteBuffers(1, &buffer);
+}
+
+void SoundClip::LetIdleGo(float seconds) {
+    std::vector<SoundClip*> idle;
+    for (SoundClip* clip : Rereadable()) {
+        clip->idleFor = clip->voices > 0 ? 0 : clip->idleFor + seconds;
+        if (clip->idleFor >= IDLE_SECONDS) idle.push_back(clip);
+    }
+    for (SoundClip* clip : idle) clip->LetBufferGo();
+}
+
+void SoundClip::LetBufferGo() {
+    Rereadable().erase(this);
+    if (buffer) alDeleteBuffers(1, &buffer);
+    buffer = 0;
 }
 
 size_t SoundClip::BytesOf(float seconds) const {
@@ -72,6 +95,8 @@ unsigned SoundClip::Buffer() {
         alGenBuffers(1, &buffer);
         Fill(buffer, file.empty() ? samples : ReadSamples());
         samples = Bytes();
+        idleFor = 0;
+        if (!file.empty()) Rereadable().insert(this);
     }
     return buffer;
 }

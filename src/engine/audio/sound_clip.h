@@ -10,7 +10,9 @@ namespace kerfu {
 
 /// A sound from a 16-bit mono or stereo WAV file. Only mono clips can be positional. A long one
 /// stays in its file, and is streamed; a short one that came from a file is read from it again
-/// when it is first played, as most wait long for that and many never come.
+/// when it is first played, as most wait long for that and many never come, and the device lets
+/// it go again once no voice has played it for a few seconds (LetIdleGo), as many are played only
+/// once in a run.
 class SoundClip {
 public:
     static std::shared_ptr<SoundClip> LoadResource(const std::string& path);
@@ -23,6 +25,14 @@ public:
 
     float Duration() const { return duration; }
 
+    /// Once a frame, with the seconds it took, while the device is open: the device lets go of the
+    /// samples of clips from files that no voice has played for `IDLE_SECONDS`; they are read from
+    /// the file again when next played.
+    static void LetIdleGo(float seconds);
+    static constexpr float IDLE_SECONDS = 5;
+    /// Whether the device holds the samples.
+    bool IsOnDevice() const { return buffer != 0; }
+
 private:
     friend class SoundStream;
     friend class Voice;
@@ -32,8 +42,9 @@ private:
     void Fill(unsigned deviceBuffer, ByteView someSamples) const;
     /// All of them from the file, or none if it can't be read.
     Bytes ReadSamples() const;
-    /// Hands the samples over to the open device on first use.
+    /// Hands the samples over to the open device on first use, and again after LetIdleGo.
     unsigned Buffer();
+    void LetBufferGo();
 
     /// Only those of a clip that came from bytes alone, until it is first played.
     Bytes samples;
@@ -46,6 +57,9 @@ private:
     int sampleRate = 0;
     float duration = 0;
     unsigned buffer = 0;
+    /// How many voices play it, or are still finishing.
+    int voices = 0;
+    float idleFor = 0;
 };
 
 }  // namespace kerfu

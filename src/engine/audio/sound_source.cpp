@@ -59,7 +59,12 @@ void SoundSource::UpdateAll(float seconds, const SceneObject* listener) {
         if (source->IsPlaying() && !std::exchange(source->justStarted, false)) {
             source->Advance(seconds);
         }
-        if (source->IsPlaying() && Audio::IsOpen()) source->UpdateVoice(listener);
+        if (source->IsPlaying() && Audio::IsOpen()) {
+            source->UpdateVoice(listener);
+        } else if (source->voice && !source->IsPlaying() && source->voice->Finished()) {
+            // Done: it no longer keeps the device's source, nor the clip's samples.
+            source->voice = nullptr;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ constexpr float LOWEST_PITCH = 0.02f;
 }  // namespace
 
 Voice::Voice(std::shared_ptr<SoundClip> playedClip, float seconds) : clip(std::move(playedClip)) {
+    ++clip->voices;
     alGenSources(1, &source);
     if (!source) return;
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -27,6 +28,13 @@ Voice::Voice(std::shared_ptr<SoundClip> playedClip, float seconds) : clip(std::m
 
 Voice::~Voice() {
     if (source) alDeleteSources(1, &source);
+    --clip->voices;
+}
+
+bool Voice::Finished() const {
+    ALint state = AL_STOPPED;
+    if (source) alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED || state == AL_INITIAL;
 }
 
 void Voice::Apply(const Settings& settings) {

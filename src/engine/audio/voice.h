@@ -27,6 +27,8 @@ public:
     Voice& operator=(const Voice&) = delete;
 
     void Apply(const Settings& settings);
+    /// Whether the device has played all it was given, or never had a source for it.
+    bool Finished() const;
 
 private:
     std::shared_ptr<SoundClip> clip;

@@ -82,7 +82,8 @@ gl::PassState OverlayPass(glm::ivec4 viewport) {
     return {.viewProjection =
                 glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -OVERLAY_DEPTH, OVERLAY_DEPTH),
             .viewport = viewport,
-            .depthTest = false};
+            .depthTest = false,
+            .picturesFlat = true};
 }
 
 template <class Surface>

@@ -100,18 +100,38 @@ void Texture::Paste(int x, int y, int width, int height, std::span<const uint8_t
     }
 }
 
-Texture Texture::Halved() const {
+Texture Texture::Halved(bool across, bool up) const {
     Unpack();
-    Texture half(width / 2, height / 2, format);
-    const size_t step = BytesPerPixel();
-    const size_t row = width * step;
+    Texture half(across ? width / 2 : width, up ? height / 2 : height, format);
+    const int step = BytesPerPixel();
+    const int columns = across ? 2 : 1;
+    const int rows = up ? 2 : 1;
+    const int count = columns * rows;
     uint8_t* out = half.pixels.data();
     for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const uint8_t* in = &pixels[2 * (y * row + x * step)];
-            for (size_t i = 0; i < step; ++i, ++in) {
-                *out++ =
-                    static_cast<uint8_t>((in[0] + in[step] + in[row] + in[row + step] + 2) / 4);
+        for (int x = 0; x < half.width; ++x, out += step) {
+            // Sums of each channel, and of each colour weighed by its alpha.
+            int sums[4] = {};
+            int weighed[3] = {};
+            for (int dy = 0; dy < rows; ++dy) {
+                for (int dx = 0; dx < columns; ++dx) {
+                    const size_t at =
+                        (static_cast<size_t>(y * rows + dy) * width + x * columns + dx) * step;
+                    const uint8_t* in = &pixels[at];
+                    for (int i = 0; i < step; ++i) sums[i] += in[i];
+                    if (step == 4) {
+                        for (int i = 0; i < 3; ++i) weighed[i] += in[i] * in[3];
+                    }
+                }
+            }
+            for (int i = 0; i < step; ++i) {
+                out[i] = static_cast<uint8_t>((sums[i] + count / 2) / count);
+            }
+            // Where some are see-through, the clearer ones give less of the colour, as they do
+            // when drawn; wholly clear pixels keep the mean of their own colours.
+            const int alpha = step == 4 ? sums[3] : 0;
+            for (int i = 0; alpha > 0 && i < 3; ++i) {
+                out[i] = static_cast<uint8_t>((weighed[i] + alpha / 2) / alpha);
             }
         }
     }

@@ -60,8 +60,10 @@ public:
     /// Writes `width` by `height` pixels, row by row from the lowest, with their lower left corner
     /// at (x, y). Once the device holds the picture, it takes only these pixels, not the whole.
     void Paste(int x, int y, int width, int height, std::span<const uint8_t> block);
-    /// The picture at half its size, each pixel the mean of four.
-    Texture Halved() const;
+    /// The picture at half its width, its height or both, each pixel the mean of those it takes
+    /// the place of, their colours weighed by their alpha so that clear ones darken no edge. An
+    /// odd side loses its last row or column.
+    Texture Halved(bool across = true, bool up = true) const;
     /// Lets it tile, and keeps it smooth in the distance.
     void MakeRepeating();
     void Changed() {

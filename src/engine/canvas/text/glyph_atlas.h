@@ -11,8 +11,9 @@ namespace kerfu {
 /// One texture with the distance field of every glyph drawn so far. A field serves all sizes, so
 /// each glyph is rendered once and all text on a canvas can share a draw call.
 ///
-/// The texture starts at a quarter of its full height and doubles when full: a run and the cave
-/// want less than that, and the device holds every row of a texture from the moment it is made.
+/// The texture starts at an eighth of its full height and doubles when full: a run wants less
+/// than that (some 180 rows), and the device holds every row of a texture from the moment it is
+/// made.
 /// The fields are kept to paste again when it grows (a field takes up to 20 ms to render).
 class GlyphAtlas {
 public:
@@ -22,7 +23,7 @@ public:
         Rect uv;
     };
     static constexpr int WIDTH = 2048;
-    static constexpr int FIRST_HEIGHT = 512;
+    static constexpr int FIRST_HEIGHT = 256;
     /// Holds some 900 letters, or 250 icons.
     static constexpr int FULL_HEIGHT = 2048;
 

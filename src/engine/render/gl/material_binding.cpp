@@ -26,13 +26,13 @@ Vec4 ValueOf(const Material& material, const std::string& property) {
 }
 
 void BindSampler(const ShaderProgram::Uniform& sampler, const Material& material,
-                 Texture* mainTexture) {
+                 Texture* mainTexture, bool flatOnScreen) {
     const auto slot = material.textures.find(sampler.name);
     const bool isSet = slot != material.textures.end();
     if (sampler.type == GL_SAMPLER_CUBE) {
         if (isSet && slot->second.cube) Bind(*slot->second.cube);
     } else if (mainTexture && sampler.name == Material::MAIN_TEXTURE) {
-        Bind(*mainTexture);
+        Bind(*mainTexture, flatOnScreen);
     } else {
         Bind(isSet && slot->second.texture ? *slot->second.texture : *Texture::White());
     }
@@ -41,12 +41,12 @@ void BindSampler(const ShaderProgram::Uniform& sampler, const Material& material
 }  // namespace
 
 void SetProperties(const ShaderProgram& program, const Material& material, Texture* mainTexture,
-                   GLint firstTextureUnit) {
+                   GLint firstTextureUnit, bool flatOnScreen) {
     GLint unit = firstTextureUnit;
     for (const ShaderProgram::Uniform& property : program.Properties()) {
         if (property.type == GL_SAMPLER_2D || property.type == GL_SAMPLER_CUBE) {
             glActiveTexture(GL_TEXTURE0 + unit);
-            BindSampler(property, material, mainTexture);
+            BindSampler(property, material, mainTexture, flatOnScreen);
             glUniform1i(property.location, unit++);
             continue;
         }

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/base/time.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/gl/material_binding.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/picture_fitting.h"
 #include "engine/render/render_settings.h"
 
 namespace kerfu::gl {
@@ -232,6 +235,9 @@ void Painter::DrawBatches(const DrawItem& item, Batches batches,
     const Mat4 rows = glm::transpose(item.transform);
     for (int row = 0; row < 3; ++row) glVertexAttrib4fv(MODEL_ROW + row, &rows[row].x);
     glFrontFace(GL_CW);
+    const Vec2 halfViewport = Vec2(pass.viewport.z, pass.viewport.w) / 2.0f;
+    const Mat4 toPixels =
+        glm::scale(Mat4(1), Vec3(halfViewport, 1)) * pass.viewProjection * item.transform;
     for (const DrawBatch& batch : item.list->batches) {
         if (batch.indexCount == 0) continue;
         if (batches != Batches::All &&
@@ -242,6 +248,14 @@ void Painter::DrawBatches(const DrawItem& item, Batches batches,
         Clip(batch.scissor, item.transform);
         const auto draw = [&](uint32_t first, uint32_t end, Texture* texture) {
             if (first == end) return;
+            if (texture && pass.picturesFlat && MayBeHeldAtDrawnSize(*texture)) {
+                const auto indices = std::span(item.list->indices).subspan(first, end - first);
+                // Bound again, should it be held larger.
+                if (NoteDrawnSize(*texture,
+                                  fitting::DrawnSize(item.list->vertices, indices, toPixels))) {
+                    bound = {};
+                }
+            }
             UseMaterial(material, texture, false);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                            BufferOffset(first * GLsizeiptr{sizeof(uint32_t)}));
@@ -287,7 +301,7 @@ void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool s
     boundProgram = &program;
     program.Use();
     SetBuiltIns(program, material);
-    SetProperties(program, material, mainTexture, SHADOW_UNIT + 1);
+    SetProperties(program, material, mainTexture, SHADOW_UNIT + 1, pass.picturesFlat);
     SetBlendingAndCulling(material);
 }
 

@@ -44,6 +44,10 @@ struct PassState {
     /// Whether what the fog hides whole may be left out: in a camera's view, not in the sun's.
     bool fogHides = false;
     bool depthTest = true;
+    /// Whether the pictures of draw lists are drawn flat on the screen, at the same size from one
+    /// frame to the next, as overlays are: the device may then hold each at the size it is drawn
+    /// at. In a camera's view a picture may come as near as it likes.
+    bool picturesFlat = false;
     std::array<Vec4, MAX_LIGHTS> lightPositions{};
     std::array<Vec3, MAX_LIGHTS> lightColors{};
     Mat4 shadowMatrix{1};

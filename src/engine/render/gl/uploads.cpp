@@ -1,6 +1,7 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/mesh.h"
+#include "engine/render/picture_fitting.h"
 
 namespace kerfu::gl {
 namespace {
@@ -41,11 +43,58 @@ struct PictureData : TextureData {
     /// Once its screen is done (LetGoOnceUnseen), the last frame whose end lets it go if that
     /// frame did not draw it; 0 for none.
     uint64_t goesBy = 0;
+    /// The size the device holds; none until first uploaded.
+    glm::ivec2 held{0};
+    uint64_t uploaded = 0;
+    /// The most pixels that the whole picture is drawn across and up in overlays in that frame.
+    Vec2 drawn{0};
+    uint64_t drawnInFrame = 0;
+    /// Whether it has been drawn other than flat on the screen, and is held whole from then on.
+    bool whole = false;
 };
 
 /// A picture whose screen is done but which is still drawn in each of this many frames is drawn
 /// elsewhere too, and goes by the usual rule.
 constexpr uint64_t DONE_FRAMES = 3;
+
+PictureData& PictureDataOf(Texture& texture) {
+    if (!texture.gpu.data) texture.gpu.data = std::make_unique<PictureData>(texture);
+    return static_cast<PictureData&>(*texture.gpu.data);
+}
+
+/// Whether a picture may be held smaller than it is: one loaded from its file, which makes it
+/// again whenever it is wanted larger. Of one with mipmaps, the levels above the one drawn at
+/// its largest are never read.
+bool MayBeSmaller(const Texture& texture) {
+    return texture.IsPacked();
+}
+
+/// The size the device should hold the picture at, from what is known of how it is drawn.
+glm::ivec2 SizeToHold(const Texture& texture, const PictureData& data) {
+    const glm::ivec2 size(texture.width, texture.height);
+    return data.whole || !MayBeSmaller(texture) ? size : fitting::HeldSize(size, data.drawn);
+}
+
+/// A picture held smaller than it is now drawn is made again larger only once it has been held
+/// this many frames: one that grows in from nothing, or swells as it appears, is made again at
+/// the size it has come to by then, not at every size on the way, and while it moves it is drawn
+/// from a level too small. Only a size it is drawn at after that makes it larger.
+constexpr uint64_t SETTLING_FRAMES = 15;
+
+/// Whether a picture on the device is to be made again larger for how it is drawn now.
+bool WantsLarger(const Texture& texture, const PictureData& data) {
+    return !texture.gpu.stale && frameCount >= data.uploaded + SETTLING_FRAMES &&
+           glm::any(glm::greaterThan(SizeToHold(texture, data), data.held));
+}
+
+/// The picture halved, across and up as each side wants, to `size`.
+Texture Reduced(const Texture& texture, glm::ivec2 size) {
+    Texture reduced = texture.Halved(texture.width > size.x, texture.height > size.y);
+    while (reduced.width > size.x || reduced.height > size.y) {
+        reduced = reduced.Halved(reduced.width > size.x, reduced.height > size.y);
+    }
+    return reduced;
+}
 
 struct Stream {
     Attribute attribute;
@@ -215,13 +264,21 @@ void UploadClear(const Texture& texture) {
     }
 }
 
-void UploadWhole(Texture& texture) {
+/// Uploads the whole picture, at `size`: its own, or one that it halves down to.
+void UploadWhole(Texture& texture, glm::ivec2 size) {
     texture.gpu.stale = false;
+    auto& data = static_cast<PictureData&>(*texture.gpu.data);
+    data.held = size;
+    data.uploaded = frameCount;
     const bool alphaOnly = texture.format == Texture::Format::Alpha;
     texture.Unpack();
     const bool held = !texture.pixels.empty();
-    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
-                 ChannelsOf(texture), GL_UNSIGNED_BYTE, held ? texture.pixels.data() : nullptr);
+    const bool whole = size == glm::ivec2(texture.width, texture.height);
+    const std::optional<Texture> reduced =
+        held && !whole ? std::optional(Reduced(texture, size)) : std::nullopt;
+    const uint8_t* pixels = reduced ? reduced->pixels.data() : texture.pixels.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+                 ChannelsOf(texture), GL_UNSIGNED_BYTE, held ? pixels : nullptr);
     texture.Pack();
     if (held) {
         texture.patches.clear();  // The whole has them.
@@ -262,18 +319,42 @@ const MeshBuffers& Bind(Mesh& mesh) {
     return buffers;
 }
 
-void Bind(Texture& texture) {
-    if (!texture.gpu.data) texture.gpu.data = std::make_unique<PictureData>(texture);
-    auto& data = static_cast<PictureData&>(*texture.gpu.data);
+void Bind(Texture& texture, bool flatOnScreen) {
+    PictureData& data = PictureDataOf(texture);
     data.lastDrawn = frameCount;
+    data.whole |= !flatOnScreen;
     glBindTexture(GL_TEXTURE_2D, data.texture);
-    if (texture.gpu.stale) UploadWhole(texture);
+    const glm::ivec2 size = SizeToHold(texture, data);
+    // Drawn in the scene, or edited, it is wanted whole at once.
+    const bool wholeNow = (data.whole || !MayBeSmaller(texture)) && size != data.held;
+    if (texture.gpu.stale) {
+        UploadWhole(texture, size);
+    } else if (wholeNow || WantsLarger(texture, data)) {
+        UploadWhole(texture, glm::max(size, data.held));
+    }
     if (texture.patches.empty()) return;
     for (const Texture::Patch& patch : std::exchange(texture.patches, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
                         ChannelsOf(texture), GL_UNSIGNED_BYTE, patch.pixels.data());
     }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+bool MayBeHeldAtDrawnSize(const Texture& texture) {
+    const auto* data = static_cast<const PictureData*>(texture.gpu.data.get());
+    return MayBeSmaller(texture) && !(data && data->whole);
+}
+
+bool NoteDrawnSize(Texture& texture, Vec2 drawn) {
+    PictureData& data = PictureDataOf(texture);
+    const bool sameFrame = std::exchange(data.drawnInFrame, frameCount) == frameCount;
+    data.drawn = sameFrame ? glm::max(data.drawn, drawn) : drawn;
+    return WantsLarger(texture, data);
+}
+
+glm::ivec2 SizeOnDevice(const Texture& texture) {
+    const auto* data = static_cast<const PictureData*>(texture.gpu.data.get());
+    return data ? data->held : glm::ivec2(0);
 }
 
 void LetUnseenPicturesGo() {

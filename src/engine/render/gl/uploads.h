@@ -43,8 +43,20 @@ Data& DataOf(GpuCopy& copy) {
 
 // Each binds the asset, uploading it first when it is new or has changed.
 const MeshBuffers& Bind(Mesh& mesh);
-void Bind(Texture& texture);
+/// A picture drawn only flat on the screen, as overlays are, may be held at the size it is drawn
+/// at (NoteDrawnSize); once drawn otherwise, it is held whole.
+void Bind(Texture& texture, bool flatOnScreen = false);
 void Bind(CubeTexture& cube);
+
+/// Whether it is worth telling NoteDrawnSize how large a picture is drawn: not for one that the
+/// device holds whole whatever its size on the screen, like the glyph atlas.
+bool MayBeHeldAtDrawnSize(const Texture& texture);
+/// Before a picture is bound flat on the screen: it is drawn at most `drawn` pixels across and up
+/// for the whole of it (fitting::DrawnSize), in this frame. True when what the device holds is
+/// too small for that, and the picture must be bound again to make it larger.
+bool NoteDrawnSize(Texture& texture, Vec2 drawn);
+/// The size the device holds a picture at; none before it is first bound.
+glm::ivec2 SizeOnDevice(const Texture& texture);
 
 /// Called once a frame: the device copies of pictures not drawn for some seconds go, where the
 /// picture can make them again (from its file or its pixels); they come back when next drawn.
