@@ -7,7 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-    bullet-float64 freetype2 glesv2 libturbojpeg libzstd openal sdl2 stb)
+    bullet-float64 freetype2 glesv2 libturbojpeg libzstd openal sdl2)
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2)
 # Only the headers: the library is loaded when the first request is made (curl_http_client.cpp).
 pkg_check_modules(HTTP_LIBRARY REQUIRED libcurl)
