@@ -40,8 +40,11 @@ void TakeStreams(ByteView in, size_t& at, Streams&... streams) {
         std::memcpy(&count, in.data() + at, sizeof count);
         at += sizeof count;
         stream.resize(count);
-        // The elements are plain numbers, whatever constructors they declare.
-        std::memcpy(static_cast<void*>(stream.data()), in.data() + at, count * sizeof(Element));
+        // The elements are plain numbers, whatever constructors they declare. An empty stream may
+        // have no storage at all, which copying nothing from must not be handed.
+        if (count > 0) {
+            std::memcpy(static_cast<void*>(stream.data()), in.data() + at, count * sizeof(Element));
+        }
         at += count * sizeof(Element);
     };
     (take(streams), ...);
