@@ -938,17 +938,17 @@ TEST_F(RenderTest, VariantsShareAProgramOnlyWhereTheDeviceIsGivenTheSameText) {
         {"Canvas", 0, "Canvas", TEXTURED, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ShaderProgram::Text(c.shader, c.features) ==
-                      ShaderProgram::Text(c.otherShader, c.otherFeatures),
+        EXPECT_EQ(ShaderProgram::Prepare(c.shader, c.features).text ==
+                      ShaderProgram::Prepare(c.otherShader, c.otherFeatures).text,
                   c.same)
             << c.shader << " " << c.features << " beside " << c.otherShader << " "
             << c.otherFeatures;
     }
     // What a program is linked from still has all of its code.
-    const std::string sprite = ShaderProgram::Text("Sprite", TEXTURED);
+    const std::string sprite = ShaderProgram::Prepare("Sprite", TEXTURED).text;
     EXPECT_NE(sprite.find("fragColor = vColor * texture(_MainTex, vUv);"), std::string::npos);
     EXPECT_EQ(sprite.find("//"), std::string::npos);
-    EXPECT_EQ(ShaderProgram::FeaturesTested("Sprite", SHADOWS | TEXTURED), SHADOWS);
+    EXPECT_EQ(ShaderProgram::Prepare("Sprite", SHADOWS | TEXTURED).features, SHADOWS);
 }
 
 TEST(TextureTest, SurvivesBothFormatsAndRefusesGarbage) {

@@ -236,8 +236,8 @@ void Painter::DrawBatches(const DrawItem& item, Batches batches,
     for (int row = 0; row < 3; ++row) glVertexAttrib4fv(MODEL_ROW + row, &rows[row].x);
     glFrontFace(GL_CW);
     const Vec2 halfViewport = Vec2(pass.viewport.z, pass.viewport.w) / 2.0f;
-    const Mat4 toPixels =
-        glm::scale(Mat4(1), Vec3(halfViewport, 1)) * pass.viewProjection * item.transform;
+    // Only for pictures that may be held at the size they are drawn at.
+    std::optional<Mat4> toPixels;
     for (const DrawBatch& batch : item.list->batches) {
         if (batch.indexCount == 0) continue;
         if (batches != Batches::All &&
@@ -250,9 +250,13 @@ void Painter::DrawBatches(const DrawItem& item, Batches batches,
             if (first == end) return;
             if (texture && pass.picturesFlat && MayBeHeldAtDrawnSize(*texture)) {
                 const auto indices = std::span(item.list->indices).subspan(first, end - first);
+                if (!toPixels) {
+                    toPixels = glm::scale(Mat4(1), Vec3(halfViewport, 1)) * pass.viewProjection *
+                               item.transform;
+                }
                 // Bound again, should it be held larger.
                 if (NoteDrawnSize(*texture,
-                                  fitting::DrawnSize(item.list->vertices, indices, toPixels))) {
+                                  fitting::DrawnSize(item.list->vertices, indices, *toPixels))) {
                     bound = {};
                 }
             }
@@ -307,10 +311,9 @@ void Painter::UseMaterial(const Material& material, Texture* mainTexture, bool s
 const ShaderProgram& Painter::Program(const std::string& shader, unsigned features) {
     const std::pair<std::string, unsigned> key{shader, features};
     if (const auto found = programs.find(key); found != programs.end()) return *found->second;
-    const ShaderProgram& program = linked
-                                       .try_emplace(ShaderProgram::Text(shader, features), shader,
-                                                    ShaderProgram::FeaturesTested(shader, features))
-                                       .first->second;
+    auto [text, tested] = ShaderProgram::Prepare(shader, features);
+    const ShaderProgram& program =
+        linked.try_emplace(std::move(text), shader, tested).first->second;
     programs.emplace(key, &program);
     return program;
 }

@@ -100,7 +100,7 @@ private:
     int handOverEvery = 0;
     int drawnSinceHandOver = 0;
     bool linkedAhead = false;
-    /// By the text the device is given (ShaderProgram::Text), and by shader and features.
+    /// By the text the device is given (ShaderProgram::Prepare), and by shader and features.
     std::map<std::string, ShaderProgram> linked;
     std::map<std::pair<std::string, unsigned>, const ShaderProgram*> programs;
     std::vector<glm::mat3x4> transformRows;

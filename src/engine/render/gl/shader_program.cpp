@@ -125,15 +125,12 @@ ShaderProgram::~ShaderProgram() {
     if (contextAlive) glDeleteProgram(program);
 }
 
-std::string ShaderProgram::Text(const std::string& name, unsigned features) {
-    const std::string plain = PlainSource(name);
+ShaderProgram::Source ShaderProgram::Prepare(const std::string& name, unsigned features) {
+    std::string plain = PlainSource(name);
     features = Tested(plain, features);
-    return fmt::format("{}{}{}", features & SHADOWS ? "#define SHADOWS\n" : "",
-                       features & TEXTURED ? "#define TEXTURED\n" : "", plain);
-}
-
-unsigned ShaderProgram::FeaturesTested(const std::string& name, unsigned features) {
-    return Tested(PlainSource(name), features);
+    return {fmt::format("{}{}{}", features & SHADOWS ? "#define SHADOWS\n" : "",
+                        features & TEXTURED ? "#define TEXTURED\n" : "", plain),
+            features};
 }
 
 std::vector<std::pair<std::string, unsigned>> ShaderProgram::LinkedAhead() {

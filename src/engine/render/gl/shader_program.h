@@ -37,14 +37,18 @@ public:
     /// The shaders and features of Shaders/LinkedAhead.txt: programs to link while the compiler
     /// is alive anyway, so that what is drawn later doesn't have it built again.
     static std::vector<std::pair<std::string, unsigned>> LinkedAhead();
-    /// What the compiler would be given for the shader and features, without comments and empty
-    /// lines, and with only the features that its text tests: two variants with the same text
-    /// make the same program (a shader that reads its texture whether or not there is one; one
-    /// that is another under a name of its own). On software GL each linked program takes some
-    /// 0.95 MB of heap, 0.2 to 0.7 of it resident, however short its text.
-    static std::string Text(const std::string& name, unsigned features);
-    /// The features of `features` that the shader's text tests.
-    static unsigned FeaturesTested(const std::string& name, unsigned features);
+    /// A variant as the compiler would get it.
+    struct Source {
+        /// Without comments and empty lines, and with only the features that it tests: two
+        /// variants with the same text make the same program (a shader that reads its texture
+        /// whether or not there is one; one that is another under a name of its own). On
+        /// software GL each linked program takes some 0.95 MB of heap, 0.2 to 0.7 of it
+        /// resident, however short its text.
+        std::string text;
+        /// The features asked for that the text tests.
+        unsigned features;
+    };
+    static Source Prepare(const std::string& name, unsigned features);
     /// How many programs are linked now.
     static int Linked() { return linkedCount; }
 
