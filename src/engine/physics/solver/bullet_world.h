@@ -32,10 +32,12 @@ private:
     bool Collide(const Proxy& a, const Proxy& b) const;
 
     const PhysicsSettings& settings;
-    /// The default pools are for thousands of contacts; beyond these the solver uses the heap.
+    /// The default pools are for thousands of contacts; beyond these the solver uses the heap. A
+    /// ride holds some 110 pairs of bodies near each other at most, and each pooled pair takes 1.5
+    /// KB from the start.
     static btDefaultCollisionConstructionInfo SmallPools() {
         btDefaultCollisionConstructionInfo pools;
-        pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 128;
         pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
         return pools;
     }

@@ -24,10 +24,10 @@ bool OffersSamples(int samples) {
 
 namespace {
 
-/// Rows smoothed at a time where the picture is drawn on the screen: in shorter strips the helpers
-/// are woken more often for less work each (in 64 rows, a third more processor time), longer ones
-/// hold more.
-constexpr int SMOOTHED_ROWS = 128;
+/// Rows smoothed at a time where the picture is drawn on the screen: a strip's rows as read, the
+/// room its smoothed rows go into and the texture they go through all grow with it. In shorter
+/// strips the helpers are woken more often for less work each, and fewer of them share a strip.
+constexpr int SMOOTHED_ROWS = 32;
 
 }  // namespace
 
