@@ -60,7 +60,9 @@ void WorldSection::TearDown() {
 }
 
 void WorldSection::GenerateRuleProps() {
-    if (!std::exchange(rulePropsGenerated, true)) RuleProp::GenerateAll(*Object());
+    if (std::exchange(rulePropsGenerated, true)) return;
+    MarkBakedRuleProps();
+    RuleProp::GenerateAll(*Object());
 }
 
 }  // namespace kerfu

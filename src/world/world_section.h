@@ -64,6 +64,9 @@ public:
     Handle<WorldSection> next;
 
 private:
+    /// Those in the groups that are baked, so that they place no copies for the bake to read.
+    void MarkBakedRuleProps();
+
     std::optional<SeededRandom> rng;
     std::deque<GenerateCallback> generateQueue;
     std::deque<std::function<void()>> teardownQueue;

@@ -257,6 +257,51 @@ TEST_F(WorldTest, TheSecondColoursAreTheAlternateThemesOrElseUnlit) {
     }
 }
 
+TEST_F(WorldTest, ARulePropOfOneMeshIsBakedFromItsTemplateAndPlacedOnlyWhereTheBakeFails) {
+    // The plain theme's Tuft is one mesh renderer alone: the bake reads its template, and no copy
+    // is made unless its chunk is too large to bake, where the copy is drawn. The winter's Stone
+    // bakes levels of its own, so it is placed.
+    struct Case {
+        int theme;
+        size_t besideVertices;
+        const char* placed;
+        bool baked;
+    };
+    int number = 0;
+    for (const auto& [theme, besideVertices, placed, baked] :
+         {Case{0, 3, "", true}, {0, 65001, "Tuft", false}, {1, 3, "Stone", true}}) {
+        ThemeInfo::SetTheme(theme);
+        Load(1);
+        // Named apart, as the bake's cache is kept by name.
+        SceneObject* section = Spawn(fmt::format(
+            R"({{"name": "Covered{}", "template": "WorldTest/Section", "active": false}})",
+            ++number));
+        auto* beside = SceneObject::Create("", section->Find("Meshes"))->Add<MeshRenderer>();
+        beside->mesh = Triangle(besideVertices);
+        beside->SetMaterial(Resources::Require<Material>("Game/Materials/Unbaked"));
+        section->SetActive(true);
+        const std::string label =
+            fmt::format("theme {}, {} vertices beside", theme, besideVertices);
+        const SceneObject* spot = section->Find("Meshes")->Child(0);
+        const auto bake = section->Require<MeshRenderer>("Bake_0")->mesh;
+        ASSERT_EQ(bake != nullptr, baked) << label;
+        EXPECT_EQ(beside->IsEnabled(), !baked) << label;
+        if (*placed) {
+            ASSERT_EQ(spot->ChildCount(), 1) << label;
+            EXPECT_EQ(spot->Child(0)->Name(), placed) << label;
+            if (!baked) {
+                EXPECT_TRUE(spot->Child(0)->Require<MeshRenderer>()->IsEnabled()) << label;
+            }
+        } else {
+            EXPECT_EQ(spot->ChildCount(), 0) << label;
+            const auto tuft = builder->GetPrefab("Tuft")->Get<MeshRenderer>()->mesh;
+            tuft->Restore();
+            bake->Restore();
+            EXPECT_EQ(bake->positions.size(), tuft->positions.size() + 3) << label;
+        }
+    }
+}
+
 TEST_F(WorldTest, PropsSwapTheirSourcesForSharedLevels) {
     Resources::Require<VertexBakeConfig>("WorldTest/Bake")->Load("Plain");
     Resources::Require<VertexBakeConfig>("WorldTest/Bake")->AddMeshes("Stone", {}, {Triangle()});

@@ -8,10 +8,15 @@ namespace kerfu {
 
 class ThemeInfo;
 
+class RuleProp;
+
 /// A renderer to be baked, and its mesh in the space of the bake.
 struct BakeInput {
     MeshRenderer* renderer;
     VertexFilter::Instance instance;
+    /// Set when the renderer is a template's, read in place of the copy that this rule prop would
+    /// place: it is never hidden, and the copy is placed if the bake fails to take it.
+    RuleProp* standInFor = nullptr;
 };
 
 /// One list for each of the configuration's groups. Renderers of other materials are left out.

@@ -26,15 +26,62 @@ bool HoldsStillMeshes(const SceneObject& child) {
     return name.starts_with("Meshes") || name.starts_with("Bumps") || name.starts_with("Road");
 }
 
-std::vector<MeshRenderer*> CollectRenderers(const SceneObject& section, Search search) {
-    std::vector<MeshRenderer*> renderers;
+using Groups = std::vector<std::vector<BakeInput>>;
+
+/// Gathers what a section bakes, in the order of its objects, parents first. A baked rule prop
+/// that has placed no copy is read from its template's renderer, where the copy would be.
+class InputCollector {
+public:
+    InputCollector(const VertexBakeConfig& config, const SceneObject& space, Search search)
+        : groups(config.bakeGroups.size()),
+          config(config),
+          search(search),
+          toSpace(glm::inverse(space.WorldMatrix())) {}
+
+    void Walk(const SceneObject& object) {
+        for (MeshRenderer* renderer : object.GetAll<MeshRenderer>())
+            Add(renderer, object.WorldMatrix(), nullptr);
+        for (const SceneObject* child : object.Children()) {
+            if (Searched(*child)) Walk(*child);
+        }
+        // A copy would be its last child.
+        auto* ruleProp = object.Get<RuleProp>();
+        if (!ruleProp) return;
+        if (const SceneObject* original = ruleProp->readFromTemplate) {
+            // Placed with its template's scale at the rule prop's place.
+            const Mat4 copy = object.WorldMatrix() * glm::scale(Mat4(1), original->LocalScale());
+            Add(original->Get<MeshRenderer>(), copy, ruleProp);
+        }
+    }
+
+    Groups groups;
+
+private:
+    bool Searched(const SceneObject& child) const {
+        return child.IsActiveSelf() || search == Search::IncludeInactive;
+    }
+
+    void Add(MeshRenderer* renderer, const Mat4& world, RuleProp* standInFor) {
+        if (!renderer->mesh) return;
+        if (const auto index = config.GetBakeSource(renderer->SharedMaterial().get())) {
+            groups[index->group].push_back(
+                {renderer, {renderer->mesh.get(), toSpace * world, index->source}, standInFor});
+        }
+    }
+
+    const VertexBakeConfig& config;
+    Search search;
+    Mat4 toSpace;
+};
+
+Groups CollectInputs(const VertexBakeConfig& config, const SceneObject& section, Search search) {
+    InputCollector collector(config, section, search);
     for (SceneObject* child : section.Children()) {
         if (!HoldsStillMeshes(*child) && !child->Name().starts_with("Animated")) continue;
         RuleProp::MarkAllBaked(*child);
-        std::ranges::copy(child->GetAllInChildren<MeshRenderer>(search),
-                          std::back_inserter(renderers));
+        collector.Walk(*child);
     }
-    return renderers;
+    return std::move(collector.groups);
 }
 
 float FarEnd(const BakeInput& input) {
@@ -86,12 +133,17 @@ VertexBakeConfig::Records BakeChunks(const Chunks& chunks, const BakeGroup& grou
     return records;
 }
 
-/// Sources whose chunk was too large to bake stay drawn.
+/// Sources whose chunk was too large to bake stay drawn; a rule prop read from its template places
+/// its copy then.
 void HideBakedSources(const Chunks& chunks, const Meshes& meshes) {
-    for (size_t i = 0; i < std::min(chunks.size(), meshes.size()); ++i) {
-        if (!meshes[i]) continue;
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        const bool baked = i < meshes.size() && meshes[i];
         for (const BakeInput& input : chunks[i]) {
-            input.renderer->SetEnabled(false);
+            if (!baked) {
+                if (input.standInFor) input.standInFor->Place();
+                continue;
+            }
+            if (!input.standInFor) input.renderer->SetEnabled(false);
             input.renderer->mesh->Evict();
         }
     }
@@ -123,9 +175,8 @@ void WorldSection::BakeLighting(bool forceRebake) {
     lightingBaked = true;
     GenerateRuleProps();
     VertexBakeConfig& config = *builder->bakeConfig;
-    auto inputs = SortIntoGroups(
-        config, *Object(),
-        CollectRenderers(*Object(), forceRebake ? Search::IncludeInactive : Search::ActiveOnly));
+    auto inputs = CollectInputs(config, *Object(),
+                                forceRebake ? Search::IncludeInactive : Search::ActiveOnly);
     std::vector<Meshes> meshesByGroup(inputs.size());
     for (size_t g = 0; g < inputs.size(); ++g) {
         const std::string bakeName = BakeName(*Object(), config.bakeGroups[g]);
@@ -155,8 +206,7 @@ bool WorldSection::TryRegenerate() {
     }
     ThemeTearDown();
     RuleProp::GenerateAll(*Object());
-    auto inputs =
-        SortIntoGroups(config, *Object(), CollectRenderers(*Object(), Search::IncludeInactive));
+    auto inputs = CollectInputs(config, *Object(), Search::IncludeInactive);
     for (size_t g = 0; g < inputs.size(); ++g) {
         HideBakedSources(SplitIntoChunks(inputs[g]), meshesByGroup[g]);
     }
@@ -168,6 +218,13 @@ void WorldSection::ThemeTearDown() {
     const auto ruleProps = Object()->GetAllInChildren<RuleProp>(Search::IncludeInactive);
     for (RuleProp* ruleProp : ruleProps) ruleProp->TearDown();
     DestroyBakedChildren(*Object());
+}
+
+void WorldSection::MarkBakedRuleProps() {
+    for (SceneObject* child : Object()->Children()) {
+        if (HoldsStillMeshes(*child) || child->Name().starts_with("Animated"))
+            RuleProp::MarkAllBaked(*child);
+    }
 }
 
 void WorldSection::Reskin() {
