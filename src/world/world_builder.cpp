@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/pool/object_pool.h"
+#include "engine/base/memory.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -143,6 +144,9 @@ void WorldBuilder::UpdateSections() {
     if (!firstSection || !firstSection->next) return;
     if (target->Position().z - ExitZ(*firstSection) > static_cast<float>(minDistanceFromStart)) {
         Release(*std::exchange(firstSection, Handle(firstSection->next)));
+        // What the section held on the device goes back to the system, not just to the heap's
+        // free room: a section is passed every few seconds, and a trim takes a millisecond.
+        ReturnFreeMemory();
     }
 }
 
