@@ -2,7 +2,10 @@
 
 #include "core/global.h"
 #include "core/pool/object_pool.h"
+#include "engine/base/memory.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
 #include "world/bake/vertex_bake_config.h"
@@ -141,6 +144,9 @@ void WorldBuilder::UpdateSections() {
     if (!firstSection || !firstSection->next) return;
     if (target->Position().z - ExitZ(*firstSection) > static_cast<float>(minDistanceFromStart)) {
         Release(*std::exchange(firstSection, Handle(firstSection->next)));
+        // What the section held on the device goes back to the system, not just to the heap's
+        // free room: a section is passed every few seconds, and a trim takes a millisecond.
+        ReturnFreeMemory();
     }
 }
 
@@ -164,6 +170,12 @@ void WorldBuilder::Release(WorldSection& section) {
     if (section.next) section.next->previous = nullptr;
     section.previous = section.next = nullptr;
     sectionsPool->ReleaseObject(section.Object());
+    // Its baked light waits in the cache file until the section is laid again, as before its
+    // first draw: held on the device, every section passed in a run stayed there to its end.
+    for (const MeshRenderer* renderer :
+         section.Object()->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (renderer->mesh) renderer->mesh->PackAgain();
+    }
 }
 
 void WorldBuilder::CleanUpScene() {

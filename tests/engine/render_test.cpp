@@ -217,6 +217,59 @@ TEST_F(RenderTest, AMeshPackedToWaitComesBackTheSameAtItsFirstDraw) {
     EXPECT_FALSE(released.IsPacked());
 }
 
+TEST_F(RenderTest, AMeshEvictedRepeatablyPacksAgainAfterItsDrawsAndNoOtherDoes) {
+    int unpacked = 0;
+    const auto unpack = [&unpacked, whole = *square](Mesh& into) {
+        ++unpacked;
+        into.positions = whole.positions;
+        into.normals = whole.normals;
+        into.subMeshes = whole.subMeshes;
+        into.Changed();
+    };
+    auto* renderer = Show(R"({"position": [0, 0, 3], "MeshRenderer": {}})")->Get<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(*square);
+    Mesh& mesh = *renderer->mesh;
+    mesh.EvictRepeatably(unpack);
+    mesh.releaseAfterUpload = true;
+    for (int time = 1; time <= 3; ++time) {
+        EXPECT_TRUE(mesh.IsPacked()) << time;
+        EXPECT_TRUE(Engine::Draw());
+        EXPECT_TRUE(Engine::Draw());
+        EXPECT_EQ(unpacked, time) << "read once for each time it is laid";
+        EXPECT_FALSE(mesh.IsPacked());
+        EXPECT_TRUE(mesh.positions.empty()) << "the device has it";
+        EXPECT_NE(mesh.gpu.data, nullptr);
+        mesh.PackAgain();
+        EXPECT_EQ(mesh.gpu.data, nullptr) << time;
+        EXPECT_EQ(mesh.bounds.max, square->bounds.max);
+    }
+    // Packed again before its draw, it is read as it was.
+    mesh.Restore();
+    mesh.PackAgain();
+    mesh.Restore();
+    EXPECT_EQ(unpacked, 5);
+    EXPECT_EQ(mesh.positions, square->positions);
+    EXPECT_EQ(mesh.subMeshes, square->subMeshes);
+
+    // Packed once, changed since, or never packed: those stay as they are.
+    Mesh once;
+    once.Evict(unpack);
+    once.Restore();
+    Mesh changed;
+    changed.EvictRepeatably(unpack);
+    changed.Restore();
+    changed.positions[0].x = 5;
+    changed.Changed();
+    Mesh plain = *square;
+    for (Mesh* each : {&once, &changed, &plain}) {
+        const std::vector<Vec3> before = each->positions;
+        each->PackAgain();
+        EXPECT_FALSE(each->IsPacked());
+        EXPECT_EQ(each->positions, before);
+    }
+    EXPECT_EQ(unpacked, 7);
+}
+
 TEST_F(RenderTest, ASightLineFindsTheOneTriangleInTheWayOfALargeMesh) {
     // A wall of 16 x 16 squares, 3 m ahead, facing the camera; its triangles in no order, and
     // the square at (2, 5) missing.

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "core/pool/object_pool.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "world/brasken_world_section.h"
 #include "world/components/moving_section_prop.h"
 #include "world/props/random_prop_field.h"
@@ -66,10 +68,21 @@ TEST_F(WorldTest, SectionsJoinComeAndGoAtTheirDistances) {
     EXPECT_EQ(builder->GetLastSection(), reversed);
     TravelTo(10.1f);
     EXPECT_NE(builder->GetLastSection(), reversed);
+    // Drawn, the first section's baked light is held on the device alone; once the section is
+    // passed, it waits in the cache again until it is laid, and comes back the same.
+    const std::shared_ptr<Mesh> baked = first->Object()->Require<MeshRenderer>("Bake_0")->mesh;
+    baked->Restore();
+    const std::vector<Vec3> drawn = baked->positions;
+    ASSERT_FALSE(drawn.empty());
+    baked->Release();
     TravelTo(220);
     EXPECT_EQ(builder->GetFirstSection(), first);
+    EXPECT_FALSE(baked->IsPacked());
     TravelTo(220.01f);
     EXPECT_EQ(builder->GetFirstSection(), reversed);
+    EXPECT_TRUE(baked->IsPacked());
+    baked->Restore();
+    EXPECT_EQ(baked->positions, drawn);
 
     builder->CleanUpScene();
     EXPECT_FALSE(WorldBuilder::sectionsPool->HasCheckouts());

@@ -50,10 +50,16 @@ void TakeStreams(ByteView in, size_t& at, Streams&... streams) {
     (take(streams), ...);
 }
 
+void LetGoOfDeviceCopy(Mesh& mesh) {
+    mesh.gpu.data.reset();
+    mesh.gpu.stale = true;
+}
+
 }  // namespace
 
 void Mesh::Changed() {
     coarse.clear();
+    unpackAgain = nullptr;
     runBounds.clear();
     runBoundsKnown = false;
     bounds = {};
@@ -119,6 +125,24 @@ void Mesh::Evict(std::function<void(Mesh&)> unpack) {
     coarse.clear();
     evicted = true;
     this->unpack = std::move(unpack);
+    unpackAgain = nullptr;
+}
+
+void Mesh::EvictRepeatably(std::function<void(Mesh&)> unpack) {
+    Evict(unpack);
+    unpackAgain = std::move(unpack);
+}
+
+void Mesh::PackAgain() {
+    if (!unpackAgain) return;
+    for (const auto& [tolerance, copy] : coarse) {
+        if (copy) LetGoOfDeviceCopy(*copy);
+    }
+    LetGoOfDeviceCopy(*this);
+    if (evicted) return;
+    Release();
+    evicted = true;
+    unpack = unpackAgain;
 }
 
 void Mesh::Pack() {
@@ -148,7 +172,12 @@ void Mesh::Restore() {
     if (!evicted) return;
     if (unpack) {
         evicted = false;
+        // Read back as it was, it keeps its stand-ins and its way back to the packed form.
+        auto again = std::move(unpackAgain);
+        auto standIns = std::move(coarse);
         std::exchange(unpack, nullptr)(*this);
+        unpackAgain = std::move(again);
+        if (coarse.empty()) coarse = std::move(standIns);
     } else if (const auto loaded = LoadResource(resourcePath)) {
         *this = *loaded;
     }

@@ -55,6 +55,13 @@ public:
     /// Releases the streams and indices but keeps the bounds and the count of sub-meshes, until
     /// Restore() has `unpack` fill them in again: for a mesh that waits long for its first draw.
     void Evict(std::function<void(Mesh&)> unpack);
+    /// As Evict(unpack), for an `unpack` that is cheap to keep, such as one that reads the mesh
+    /// from a file: PackAgain() can then go back to this form once the mesh has been drawn.
+    void EvictRepeatably(std::function<void(Mesh&)> unpack);
+    /// Lets go of the streams and the device's copy of a mesh evicted repeatably, until it is
+    /// drawn or read again: for a mesh that will not be drawn for a long while. Stand-ins made
+    /// by Coarsened() stay, without their device copies. Nothing for any other mesh.
+    void PackAgain();
     /// Packs the streams and indices, to some 30 % of their size, into the form that Restore()
     /// unpacks them from: for a mesh read from a model that waits long for its first draw, to be
     /// unpacked as it comes. Nothing for a mesh without streams, or one released or packed.
@@ -90,6 +97,7 @@ private:
     bool runBoundsKnown = false;
     bool evicted = false;
     std::function<void(Mesh&)> unpack;
+    std::function<void(Mesh&)> unpackAgain;
 };
 
 }  // namespace kerfu

@@ -97,7 +97,7 @@ void PackedMesh::KeptIn(std::shared_ptr<const ReadableFile> file, uint64_t offse
 
 void PackedMesh::Into(Mesh& mesh) const {
     mesh.name = name;
-    mesh.Evict([frame = frame](Mesh& unpacked) {
+    mesh.EvictRepeatably([frame = frame](Mesh& unpacked) {
         VertexFilteredMeshInfo info;
         try {
             const auto bytes = frame->Load();
