@@ -37,8 +37,12 @@ elseif(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Xclang -fno-pch-timestamp)
 endif()
 
+# lld packs the programs' relative relocations (see CMakeLists.txt); mold where it is missing.
+find_program(LLD ld.lld)
 find_program(MOLD mold)
-if(MOLD)
+if(LLD)
+    add_link_options(-fuse-ld=lld)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(-Wl,--as-needed)
