@@ -37,12 +37,8 @@ elseif(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Xclang -fno-pch-timestamp)
 endif()
 
-# lld packs the programs' relative relocations (see CMakeLists.txt); mold where it is missing.
-find_program(LLD ld.lld)
 find_program(MOLD mold)
-if(LLD)
-    add_link_options(-fuse-ld=lld)
-elseif(MOLD)
+if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(-Wl,--as-needed)
