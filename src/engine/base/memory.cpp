@@ -1,6 +1,12 @@
 #include "engine/base/memory.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <sys/mman.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,6 +32,24 @@ void KeepLargeBlocksApart() {
     constexpr int KEPT_TOP = 4 << 20;
     mallopt(M_TRIM_THRESHOLD, KEPT_TOP);
 #endif
+}
+
+void ReleaseShaderCacheIndex() {
+    // Mesa's, in the folder of whichever kind of cache it keeps: a line of start-end, access (a
+    // shared mapping), offset, device, inode and path.
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (!line.ends_with("/index") || line.find("/mesa_shader_cache") == std::string::npos)
+            continue;
+        uintptr_t start = 0;
+        uintptr_t end = 0;
+        char access[5] = "";
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s", &start, &end, access) != 3 ||
+            access[3] != 's') {
+            continue;
+        }
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    }
 }
 
 }  // namespace kerfu

@@ -12,4 +12,11 @@ void ReturnFreeMemory();
 /// megabytes of free memory stay at the top of the heap, for what is freed and taken each frame.
 void KeepLargeBlocksApart();
 
+/// Lets go of this process's pages of the GL driver's shader cache index, a table of 1.3 MB mapped
+/// whole, of which compiling a program reads one entry for each of its stages. Each read maps the
+/// 64 KB around it (the system maps ahead what it holds of a file), so some 30 reads keep nearly a
+/// megabyte resident that nothing reads again until the next program. The pages and what was
+/// written to them stay in the system's cache of the file; a later read maps them again.
+void ReleaseShaderCacheIndex();
+
 }  // namespace kerfu

@@ -164,6 +164,7 @@ void ShaderProgram::LetIdleCompilerGo() {
     // Rebuilding it takes some 8 ms. What it frees lies amid the heap: hand the pages back.
     glReleaseShaderCompiler();
     ReturnFreeMemory();
+    ReleaseShaderCacheIndex();
 }
 
 GLint ShaderProgram::Location(std::string_view uniform) const {
