@@ -26,8 +26,9 @@ namespace {
 
 /// Rows smoothed at a time where the picture is drawn on the screen: a strip's rows as read, the
 /// room its smoothed rows go into and the texture they go through all grow with it. In shorter
-/// strips the helpers are woken more often for less work each, and fewer of them share a strip.
-constexpr int SMOOTHED_ROWS = 32;
+/// strips the helpers are woken more often for less work each, and fewer of them share a strip:
+/// at 32 rows a ride took a twentieth more processor time than at 64 or 128.
+constexpr int SMOOTHED_ROWS = 64;
 
 }  // namespace
 
