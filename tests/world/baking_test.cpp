@@ -169,6 +169,32 @@ TEST_F(BakeCacheTest, DamageCostsOnlyWhatItHits) {
     EXPECT_EQ(config->TryGetMeshes("Day", "a")->at(0)->positions, record.positions);
 }
 
+TEST_F(BakeCacheTest, EntriesReadAPartAtATimeReadBackAsWhole) {
+    const auto first = Launch();
+    Add(*first, "a", {record, std::nullopt, record});
+    Add(*first, "b", VertexBakeConfig::Records(3));
+    Add(*first, "c", {record});
+    const Bytes whole = *ReadFile(file);
+    const size_t before = VertexBakeConfig::readWindow;
+    // Parts shorter than any entry, parts that end inside one, and the whole file at once.
+    for (const size_t window : {size_t{1}, size_t{7}, whole.size() / 2, whole.size() + 1}) {
+        VertexBakeConfig::readWindow = window;
+        EXPECT_EQ(Cached("abcd"), "abc") << window;
+        const auto config = Launch();
+        const auto& meshes = *config->TryGetMeshes("Day", "a");
+        ASSERT_THAT(meshes, ElementsAre(NotNull(), IsNull(), NotNull())) << window;
+        meshes[2]->Restore();
+        EXPECT_EQ(meshes[2]->positions, record.positions) << window;
+        // A write cut off at the end is left out, and the next entry goes where it began.
+        ASSERT_TRUE(WriteFile(file, Bytes(whole.begin(), whole.end() - 3)));
+        EXPECT_EQ(Cached("abcd"), "ab") << window;
+        Add(*Launch(), "d", {record});
+        EXPECT_EQ(Cached("abcd"), "abd") << window;
+        ASSERT_TRUE(WriteFile(file, whole));
+    }
+    VertexBakeConfig::readWindow = before;
+}
+
 TEST_F(BakeCacheTest, RecordsWaitInTheFileThatWasOpened) {
     // Baked now, and read back by a later launch.
     const auto first = Launch();

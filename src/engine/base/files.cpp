@@ -77,9 +77,14 @@ ReadableFile::~ReadableFile() {
 }
 
 std::optional<Bytes> ReadableFile::ReadAll() const {
+    const auto size = Size();
+    return size ? Read(0, static_cast<size_t>(*size)) : std::nullopt;
+}
+
+std::optional<uint64_t> ReadableFile::Size() const {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) return std::nullopt;
-    return Read(0, static_cast<size_t>(status.st_size));
+    return static_cast<uint64_t>(status.st_size);
 }
 
 std::optional<Bytes> ReadableFile::Read(uint64_t offset, size_t size) const {

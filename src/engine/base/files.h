@@ -38,6 +38,8 @@ public:
 
     /// All of it as it is now.
     std::optional<Bytes> ReadAll() const;
+    /// Its length as it is now.
+    std::optional<uint64_t> Size() const;
     /// Exactly `size` bytes from `offset`, or nothing.
     std::optional<Bytes> Read(uint64_t offset, size_t size) const;
 

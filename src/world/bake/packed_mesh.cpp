@@ -67,7 +67,8 @@ size_t PackedMesh::Write(BinaryWriter& writer) const {
 }
 
 std::optional<PackedMesh> PackedMesh::Read(BinaryReader& reader,
-                                           std::shared_ptr<const ReadableFile> file) {
+                                           std::shared_ptr<const ReadableFile> file,
+                                           uint64_t offset) {
     if (reader.Read<uint32_t>() != MAGIC) return std::nullopt;
     PackedMesh packed;
     packed.name = reader.ReadString();
@@ -82,7 +83,7 @@ std::optional<PackedMesh> PackedMesh::Read(BinaryReader& reader,
     packed.frame = std::make_shared<Frame>();
     packed.frame->size = size;
     if (file) {
-        packed.KeptIn(std::move(file), at);
+        packed.KeptIn(std::move(file), offset + at);
     } else {
         packed.frame->bytes.assign(bytes.begin(), bytes.end());
     }

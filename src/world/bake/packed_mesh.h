@@ -25,9 +25,11 @@ public:
     /// Gives where among the writer's bytes the compressed record begins.
     size_t Write(BinaryWriter& writer) const;
     /// Nothing for an entry that fails its checks; `FormatError` for a cut or outdated one. Given
-    /// the file that the reader's bytes are all of, the record is left there.
+    /// the file that the reader's bytes are read from, from `offset` in it, the record is left
+    /// there.
     static std::optional<PackedMesh> Read(BinaryReader& reader,
-                                          std::shared_ptr<const ReadableFile> file = nullptr);
+                                          std::shared_ptr<const ReadableFile> file = nullptr,
+                                          uint64_t offset = 0);
     /// Lets the record go from memory: the file holds it from `offset` on. For this mesh and every
     /// one made from it.
     void KeptIn(std::shared_ptr<const ReadableFile> file, uint64_t offset) const;

@@ -1,9 +1,9 @@
 #include "world/bake/vertex_bake_config.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/save/file_cache.h"
-#include "core/save/persist.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/binary_writer.h"
 #include "engine/base/crypto.h"
@@ -126,18 +126,15 @@ void VertexBakeConfig::Load(const std::string& themeName) {
     // Read through what stays open, so that the records left in it are of what was read.
     const std::filesystem::path path = Cache()->GetPath() / (themeName + EXTENSION);
     readable = ReadableFile::Open(path);
-    const auto content = readable ? readable->ReadAll() : std::nullopt;
+    const auto size = readable ? readable->Size() : std::nullopt;
     std::error_code error;
-    if (!content && exists(path, error)) {
+    if (!size && exists(path, error)) {
         // A file that is there but can't be read is left as it is: meshes may wait in it.
         readable.reset();
         return;
     }
     endOfCache = 0;
-    if (content) {
-        Persist::LoadDataFromStream(
-            *content, [this](BinaryReader& input) { return LoadAllMeshes(input); }, false);
-    }
+    if (size) LoadAllMeshes(*size);
 }
 
 void VertexBakeConfig::Save() {
@@ -199,22 +196,47 @@ bool VertexBakeConfig::OpenFile() {
     return true;
 }
 
-bool VertexBakeConfig::LoadAllMeshes(BinaryReader& input) {
-    while (input.Remaining() > 0) {
-        const std::string key = input.ReadString();
-        Meshes meshes(input.Read<uint8_t>());
-        for (std::shared_ptr<Mesh>& mesh : meshes) {
-            if (BinaryReader(input).Read<uint8_t>() == EMPTY_SLOT) {
-                input.Read<uint8_t>();
-            } else if (const auto packed = PackedMesh::Read(input, readable)) {
-                mesh = packed->ToMesh();
-            } else {
-                return false;
+void VertexBakeConfig::LoadAllMeshes(uint64_t size) {
+    // Read a part of the file at a time: only the entries' headings are wanted now (the records'
+    // frames are read again as their meshes are first drawn), and the whole file is megabytes.
+    size_t window = readWindow;
+    while (*endOfCache < size) {
+        const uint64_t from = *endOfCache;
+        const size_t length = static_cast<size_t>(std::min<uint64_t>(window, size - from));
+        const auto bytes = readable->Read(from, length);
+        if (!bytes) return;
+        const bool toTheEnd = from + length == size;
+        BinaryReader input(*bytes);
+        try {
+            while (input.Remaining() > 0) {
+                if (!LoadEntry(input, from)) return;
             }
+        } catch (const FormatError& error) {
+            // An entry cut off by the part read is read again from its start, in a larger part
+            // if it is the first; one cut off by the file's end is where a write stopped.
+            if (toTheEnd) {
+                Log::Warning("a stored record was refused: {}", error.what());
+                return;
+            }
+            if (*endOfCache == from) window *= 2;
         }
-        Remember(key, std::move(meshes));
-        endOfCache = input.Position();
     }
+}
+
+bool VertexBakeConfig::LoadEntry(BinaryReader& input, uint64_t from) {
+    const std::string key = input.ReadString();
+    Meshes meshes(input.Read<uint8_t>());
+    for (std::shared_ptr<Mesh>& mesh : meshes) {
+        if (BinaryReader(input).Read<uint8_t>() == EMPTY_SLOT) {
+            input.Read<uint8_t>();
+        } else if (const auto packed = PackedMesh::Read(input, readable, from)) {
+            mesh = packed->ToMesh();
+        } else {
+            return false;
+        }
+    }
+    Remember(key, std::move(meshes));
+    endOfCache = from + input.Position();
     return true;
 }
 

@@ -62,6 +62,8 @@ public:
     /// Resource folders that the bakes come from. A change in them starts a new cache.
     std::vector<std::string> cacheFollows;
     std::vector<BakeGroup> bakeGroups;
+    /// How much of the cache's file is read at a time, at first, as a launch reads the entries.
+    static inline size_t readWindow = 1 << 20;
 
 private:
     using Bakes = std::map<std::string, Meshes>;
@@ -69,7 +71,10 @@ private:
     void Remember(const std::string& bakeName, Meshes meshes);
     void SaveMeshes(const std::string& key, const std::vector<std::optional<PackedMesh>>& meshes);
     bool OpenFile();
-    bool LoadAllMeshes(BinaryReader& input);
+    /// Reads the current theme's file, of `size` bytes, from `endOfCache` on.
+    void LoadAllMeshes(uint64_t size);
+    /// One entry, at `from` in the file plus where the input stands; false where it is damaged.
+    bool LoadEntry(BinaryReader& input, uint64_t from);
 
     std::unique_ptr<FileCache> cache;
     std::string currentTheme;
