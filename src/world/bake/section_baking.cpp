@@ -26,6 +26,11 @@ bool HoldsStillMeshes(const SceneObject& child) {
     return name.starts_with("Meshes") || name.starts_with("Bumps") || name.starts_with("Road");
 }
 
+/// A child of the section whose meshes are baked: the still ones and the animated ones.
+bool IsBaked(const SceneObject& child) {
+    return HoldsStillMeshes(child) || child.Name().starts_with("Animated");
+}
+
 using Groups = std::vector<std::vector<BakeInput>>;
 
 /// Gathers what a section bakes, in the order of its objects, parents first. A baked rule prop
@@ -77,7 +82,7 @@ private:
 Groups CollectInputs(const VertexBakeConfig& config, const SceneObject& section, Search search) {
     InputCollector collector(config, section, search);
     for (SceneObject* child : section.Children()) {
-        if (!HoldsStillMeshes(*child) && !child->Name().starts_with("Animated")) continue;
+        if (!IsBaked(*child)) continue;
         RuleProp::MarkAllBaked(*child);
         collector.Walk(*child);
     }
@@ -222,8 +227,7 @@ void WorldSection::ThemeTearDown() {
 
 void WorldSection::MarkBakedRuleProps() {
     for (SceneObject* child : Object()->Children()) {
-        if (HoldsStillMeshes(*child) || child->Name().starts_with("Animated"))
-            RuleProp::MarkAllBaked(*child);
+        if (IsBaked(*child)) RuleProp::MarkAllBaked(*child);
     }
 }
 
