@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/sound_source.h"
 #include "engine/audio/wav.h"
 #include "engine/base/binary_reader.h"
@@ -99,12 +101,19 @@ TEST_F(AudioTest, AClipUnplayedForAWhileIsLetGoAndReadAgainWhenNextPlayed) {
     SoundSource* source = Noise();
     const std::shared_ptr<SoundClip> clip = source->clip;
     RunFor(SoundClip::IDLE_SECONDS + 1);
-    EXPECT_TRUE(clip->IsOnDevice()) << "its looping voice keeps it";
+    EXPECT_GT(Listen().x, 0.05f);
+    EXPECT_FALSE(clip->IsOnDevice()) << "a loop is read from its file as it plays";
 
     source->loop = false;
     RunFor(clip->Duration());
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_LT(Listen().x, SILENT);
+
+    source->Play();
+    EXPECT_GT(Listen().x, 0.05f);
+    EXPECT_TRUE(clip->IsOnDevice()) << "played once, it is held whole";
+    RunFor(clip->Duration());
+    EXPECT_FALSE(source->IsPlaying());
     EXPECT_TRUE(clip->IsOnDevice()) << "played a moment ago";
     RunFor(SoundClip::IDLE_SECONDS);
     EXPECT_FALSE(clip->IsOnDevice()) << "no voice has played it for a while";
@@ -114,10 +123,16 @@ TEST_F(AudioTest, AClipUnplayedForAWhileIsLetGoAndReadAgainWhenNextPlayed) {
     EXPECT_TRUE(clip->IsOnDevice());
 }
 
-TEST_F(AudioTest, StreamedMusicLoopsWithoutASeamOrEnds) {
+class StreamedLoop : public AudioTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(LongAndShort, StreamedLoop,
+                         testing::Values("Music/Loops/Glide", "Sounds/Loops/Rocket"));
+
+TEST_P(StreamedLoop, LoopsWithoutASeamOrEnds) {
     Audio::OpenRecording();
-    auto* source = Spawn(R"({"SoundSource": {"clip": "Music/Loops/Glide", "loop": true,
-                                             "playOnEnable": true}})")
+    auto* source = Spawn(fmt::format(R"({{"SoundSource": {{"clip": "{}", "loop": true,
+                                                           "playOnEnable": true}}}})",
+                                     GetParam()))
                        ->Get<SoundSource>();
     const float duration = source->clip->Duration();
     RunFor(duration + 2);

@@ -9,6 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/sound_stream.h"
 #include "engine/audio/wav.h"
 #include "engine/base/binary_reader.h"
 #include "engine/base/files.h"
@@ -18,6 +19,11 @@ namespace kerfu {
 namespace {
 
 constexpr size_t MOST_BYTES_IN_MEMORY = 1 << 20;
+/// What a long clip's stream holds in each buffer: three seconds of stereo in all, which the
+/// loading's longest frames need.
+constexpr size_t LONG_STREAM_BUFFER_BYTES = 64 << 10;
+/// What a loop's stream holds ahead: loops play in scenes already loaded, whose frames are short.
+constexpr float LOOP_STREAM_SECONDS = 1;
 /// Room for the chunks before the samples in any file that the game is likely to meet.
 constexpr size_t HEAD_BYTES = 64 << 10;
 
@@ -69,7 +75,7 @@ SoundClip::SoundClip(const Wav::Layout& layout, std::filesystem::path origin)
 void SoundClip::Describe(const Wav::Layout& layout) {
     byteCount = layout.size;
     fileOffset = layout.offset;
-    streamed = !file.empty() && byteCount > MOST_BYTES_IN_MEMORY;
+    isLong = !file.empty() && byteCount > MOST_BYTES_IN_MEMORY;
     channels = layout.channels;
     sampleRate = layout.sampleRate;
     const size_t frames = byteCount / (channels * sizeof(int16_t));  // Whole frames only.
@@ -94,6 +100,17 @@ void SoundClip::LetBufferGo() {
     Rereadable().erase(this);
     if (buffer) alDeleteBuffers(1, &buffer);
     buffer = 0;
+}
+
+bool SoundClip::IsStreamed(bool looped) const {
+    // A loop shorter than what its stream would hold ahead is held whole instead.
+    return isLong ||
+           (looped && !file.empty() && byteCount > SoundStream::BUFFERS * StreamBufferBytes());
+}
+
+size_t SoundClip::StreamBufferBytes() const {
+    return isLong ? LONG_STREAM_BUFFER_BYTES
+                  : BytesOf(LOOP_STREAM_SECONDS / static_cast<float>(SoundStream::BUFFERS));
 }
 
 size_t SoundClip::BytesOf(float seconds) const {

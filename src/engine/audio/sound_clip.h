@@ -10,10 +10,11 @@
 namespace kerfu {
 
 /// A sound from a 16-bit mono or stereo WAV file. Only mono clips can be positional. A long one
-/// stays in its file, and is streamed; a short one that came from a file is read from it again
-/// when it is first played, as most wait long for that and many never come, and the device lets
-/// it go again once no voice has played it for a few seconds (LetIdleGo), as many are played only
-/// once in a run.
+/// stays in its file, and is streamed, as is a loop from a file: it plays for as long as its source
+/// does, so the device would hold it whole for all that time, while a stream holds a second of it.
+/// A short one that came from a file is read from it again when it is first played, as most wait
+/// long for that and many never come, and the device lets it go again once no voice has played it
+/// for a few seconds (LetIdleGo), as many are played only once in a run.
 class SoundClip {
 public:
     static std::shared_ptr<SoundClip> LoadResource(const std::string& path);
@@ -42,7 +43,10 @@ private:
 
     /// Sets the sizes, and whether it is streamed, once `file` is known.
     void Describe(const Wav::Layout& layout);
-    bool IsStreamed() const { return streamed; }
+    /// Whether a voice that plays it, looped or not, reads it from its file as it goes.
+    bool IsStreamed(bool looped) const;
+    /// The samples in each of a stream's buffers.
+    size_t StreamBufferBytes() const;
     size_t BytesOf(float seconds) const;
     void Fill(unsigned deviceBuffer, ByteView someSamples) const;
     /// All of them from the file, or none if it can't be read.
@@ -55,7 +59,8 @@ private:
     Bytes samples;
     /// Where the samples lie, unless the clip came from bytes alone.
     std::filesystem::path file;
-    bool streamed = false;
+    /// Too long for the device to hold it whole, looped or not.
+    bool isLong = false;
     size_t fileOffset = 0;
     size_t byteCount = 0;
     int channels = 0;

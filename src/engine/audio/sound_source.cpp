@@ -89,7 +89,7 @@ void SoundSource::UpdateVoice(const SceneObject* listener) {
         place = Object()->Position();
         if (listener) place = glm::inverse(listener->Rotation()) * (place - listener->Position());
     }
-    if (!voice) voice = std::make_unique<Voice>(playingClip, position);
+    if (!voice) voice = std::make_unique<Voice>(playingClip, position, loop);
     voice->Apply({Clamp01(volume), pitch, loop, place, minDistance, maxDistance});
 }
 

@@ -5,11 +5,6 @@
 #include "engine/audio/sound_clip.h"
 
 namespace kerfu {
-namespace {
-
-constexpr size_t BUFFER_BYTES = 64 << 10;
-
-}  // namespace
 
 SoundStream::SoundStream(const SoundClip& streamedClip, float seconds)
     : clip(streamedClip),
@@ -30,7 +25,7 @@ bool SoundStream::Feed(unsigned source, bool loop) {
 
     while (!idleBuffers.empty() && (loop || position < clip.byteCount)) {
         position %= clip.byteCount;
-        Bytes samples(std::min(BUFFER_BYTES, clip.byteCount - position));
+        Bytes samples(std::min(clip.StreamBufferBytes(), clip.byteCount - position));
         file.seekg(static_cast<std::streamoff>(clip.fileOffset + position));
         if (!file.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples))) break;
         position += samples.size();

@@ -20,12 +20,14 @@ public:
     /// Replaces what the source has played. False when nothing is left to hear.
     bool Feed(unsigned source, bool loop);
 
+    static constexpr size_t BUFFERS = 8;
+
 private:
     const SoundClip& clip;
     std::ifstream file;
     /// Bytes into the clip's samples.
     size_t position;
-    std::array<unsigned, 8> buffers{};
+    std::array<unsigned, BUFFERS> buffers{};
     std::vector<unsigned> idleBuffers;
 };
 

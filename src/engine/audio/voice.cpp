@@ -13,12 +13,13 @@ constexpr float LOWEST_PITCH = 0.02f;
 
 }  // namespace
 
-Voice::Voice(std::shared_ptr<SoundClip> playedClip, float seconds) : clip(std::move(playedClip)) {
+Voice::Voice(std::shared_ptr<SoundClip> playedClip, float seconds, bool loop)
+    : clip(std::move(playedClip)) {
     ++clip->voices;
     alGenSources(1, &source);
     if (!source) return;
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    if (clip->IsStreamed()) {
+    if (clip->IsStreamed(loop)) {
         stream = std::make_unique<SoundStream>(*clip, seconds);
     } else {
         alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->Buffer()));

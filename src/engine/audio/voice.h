@@ -20,8 +20,8 @@ public:
         float minDistance, maxDistance;
     };
 
-    /// Starts `seconds` into the clip, with the first `Apply`.
-    Voice(std::shared_ptr<SoundClip> clip, float seconds);
+    /// Starts `seconds` into the clip, with the first `Apply`; `loop` as its first settings say.
+    Voice(std::shared_ptr<SoundClip> clip, float seconds, bool loop);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;

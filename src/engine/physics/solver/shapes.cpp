@@ -74,12 +74,20 @@ void WeldCorners(const Mesh& mesh, Surface& surface) {
         if (isNew) surface.corners.push_back(corner);
         welded[i] = entry->second;
     }
-    for (const Mesh::Indices& indices : mesh.subMeshes) {
-        for (const uint32_t index : indices) surface.indices.push_back(welded.at(index));
-    }
+    // Each kept at the size it ends at: the surfaces of every pooled section last the game.
+    surface.corners.shrink_to_fit();
+    size_t count = 0;
+    for (const Mesh::Indices& indices : mesh.subMeshes) count += indices.size();
+    const auto index = [&]<typename Index>(std::vector<Index>& into) {
+        into.reserve(count);
+        for (const Mesh::Indices& indices : mesh.subMeshes) {
+            for (const uint32_t each : indices) into.push_back(static_cast<Index>(welded.at(each)));
+        }
+    };
     if (surface.corners.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
-        surface.shortIndices.assign(surface.indices.begin(), surface.indices.end());
-        surface.indices = {};
+        index(surface.shortIndices);
+    } else {
+        index(surface.indices);
     }
 }
 
