@@ -18,7 +18,7 @@ using smoothing::RowCode;
 constexpr int LEAST_BAND = 16;
 constexpr int MOST_BANDS = 8;
 /// A strip's share of rows is this many, at the least.
-constexpr int LEAST_PART = 8;
+constexpr int LEAST_PART = 16;
 
 CodeByArithmetic<RowCode> Code() {
     return CodeByArithmetic<RowCode>({smoothing::PLAIN_ROWS, smoothing::SSE2_ROWS,
