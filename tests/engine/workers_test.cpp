@@ -28,5 +28,23 @@ TEST(WorkersTest, SharedPartsEachRunOnceAndAreAllDoneOnReturnWhileTheWorkersAreB
     Workers::WaitUntilIdle();
 }
 
+TEST(WorkersTest, SharedPartsRunOnAWaitingHelperAtOnce) {
+    // Each of two parts waits for the other to have started: done by one thread alone, the first
+    // would wait in vain. From the second round on, the helper is one that waits for work.
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<int> started = 0;
+        std::atomic<bool> bothStarted = true;
+        Workers::Share(2, [&](int) {
+            ++started;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (started < 2 && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::yield();
+            }
+            if (started < 2) bothStarted = false;
+        });
+        EXPECT_TRUE(bothStarted) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace kerfu

@@ -26,14 +26,20 @@ public:
 
     size_t Most() const { return most; }
 
-    void Submit(std::function<void()> job) {
-        const std::scoped_lock lock(mutex);
-        jobs.push_back(std::move(job));
-        ++unfinished;
-        if (threads.size() < std::min(unfinished, most)) {
-            threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    /// Queues the job `copies` times.
+    void Submit(std::function<void()> job, size_t copies = 1) {
+        if (copies == 0) return;
+        {
+            const std::scoped_lock lock(mutex);
+            for (size_t i = 1; i < copies; ++i) jobs.push_back(job);
+            jobs.push_back(std::move(job));
+            unfinished += copies;
+            while (threads.size() < std::min(unfinished, most)) {
+                threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+            }
         }
-        jobAdded.notify_one();
+        // Outside the lock, which a thread woken would otherwise wait for at once, asleep again.
+        for (size_t i = 0; i < copies; ++i) jobAdded.notify_one();
     }
 
     void WaitUntilIdle() {
@@ -122,9 +128,8 @@ void Workers::Share(int count, const std::function<void(int)>& part) {
     };
     if (count <= 0) return;
     auto parts = std::make_shared<Parts>(&part, count);
-    for (size_t i = 1; i < std::min(static_cast<size_t>(count), Helpers().Most() + 1); ++i) {
-        Helpers().Submit([parts] { parts->Run(); });
-    }
+    const size_t helpers = std::min(static_cast<size_t>(count), Helpers().Most() + 1) - 1;
+    if (helpers > 0) Helpers().Submit([parts] { parts->Run(); }, helpers);
     parts->Run();
     for (int done = parts->done; done < count; done = parts->done) parts->done.wait(done);
 }

@@ -17,8 +17,11 @@ using smoothing::RowCode;
 /// A band is this many rows from the bottom and as many from the top, at the least.
 constexpr int LEAST_BAND = 16;
 constexpr int MOST_BANDS = 8;
-/// A strip's share of rows is this many, at the least.
-constexpr int LEAST_PART = 8;
+/// A strip's share of rows is this many, at the least. Each share past the first wakes a helper,
+/// and the system's waking and putting it to sleep cost about as much processor time as
+/// smoothing the rows: in shares of 8 rows, a frame at Ultra woke the helpers 78 times, and they
+/// took 4.5 ms of processor time a frame; in shares of 32, 11 times and 1.1 to 1.5 ms.
+constexpr int LEAST_PART = 32;
 
 CodeByArithmetic<RowCode> Code() {
     return CodeByArithmetic<RowCode>({smoothing::PLAIN_ROWS, smoothing::SSE2_ROWS,
