@@ -228,6 +228,36 @@ TEST(OverlayPicture, BlendsAsTheLayersDrawnOverTheScreenWould) {
     EXPECT_LT(kept.Pixels(), static_cast<size_t>(width * height));
 }
 
+TEST(OverlayPicture, BlendsEachPixelByItsOwnAlphaToTheLevel) {
+    // Every alpha, in runs long and short, with gaps, so that pixels come four at a time and one
+    // by one; each channel the kept one plus what is under it weighed by the kept alpha's clear.
+    const int width = 301;
+    std::vector<uint8_t> clear(width * 4, 0);
+    for (int x = 0; x < width; ++x) {
+        if (x % 67 > 60) continue;
+        const int alpha = (x * 7) % 256;
+        for (int c = 0; c < 3; ++c) clear[x * 4 + c] = static_cast<uint8_t>(alpha * (c + 1) / 4);
+        clear[x * 4 + 3] = static_cast<uint8_t>(alpha);
+    }
+    clear[5 * 4] = 255;  // a colour brighter than its alpha, as rounding may leave
+    OverlayPicture kept(width, 1);
+    kept.TakeRows(0, 1, clear);
+    for (int shift : {0, 3, 11}) {
+        std::vector<uint8_t> row(width * 4);
+        for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 29 + shift);
+        const std::vector<uint8_t> under = row;
+        kept.BlendOver(0, row);
+        for (int x = 0; x < width; ++x) {
+            const int weight = 255 - clear[x * 4 + 3];
+            for (int c = 0; c < 4; ++c) {
+                const long want = std::min(
+                    clear[x * 4 + c] + std::lround(under[x * 4 + c] * weight / 255.0), 255L);
+                ASSERT_EQ(row[x * 4 + c], want) << "pixel " << x << ", channel " << c;
+            }
+        }
+    }
+}
+
 TEST(Texture, EachEditGivesANewRevision) {
     Texture picture(4, 4);
     Texture other(4, 4);

@@ -294,6 +294,8 @@ struct OverlaysDrawn {
 
 OverlaysDrawn DrawScreenCameras(std::span<Camera* const> cameras, const DrawQueue& overlays) {
     ScreenSurface surface(!cameras.empty(), overlays);
+    const auto& scaled = device->scaledDrawing;
+    device->cameraPass.finishShadowMapFirst = scaled && scaled->InMemory();
     if (cameras.empty() || cameras[0]->clear == Camera::Clear::Depth ||
         cameras[0]->viewport != Rect{0, 0, 1, 1}) {
         surface.Bind();
@@ -312,6 +314,7 @@ OverlaysDrawn DrawScreenCameras(std::span<Camera* const> cameras, const DrawQueu
         });
     }
     surface.Finish(true);
+    device->cameraPass.finishShadowMapFirst = false;
     return {surface.TakeOverlaysDrawn(), surface.TakeSplit()};
 }
 

@@ -7,9 +7,50 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kerfu {
 
 namespace {
+
+/// A channel under a kept pixel, weighed by what the kept pixel leaves clear (`clear` of 255),
+/// rounded to the nearest, plus the kept channel, at most 255.
+uint8_t Blended(unsigned kept, unsigned under, unsigned clear) {
+    const unsigned x = under * clear + 128;
+    return static_cast<uint8_t>(std::min(kept + ((x + (x >> 8)) >> 8), 255u));
+}
+
+/// `Blended` over `count` pixels, blue first, four channels each.
+void BlendPixels(const uint8_t* kept, uint8_t* to, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, two to a register of 16-bit lanes: the products and their rounding
+    // stay under 65,536, so the lanes give the same bytes as one pixel at a time.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const auto weigh = [&](__m128i under, __m128i over) {
+        // Each pixel's alpha across its four lanes.
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, alpha)), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept + 4 * i));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + 4 * i));
+        const __m128i low = weigh(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi8(over, zero));
+        const __m128i high = weigh(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi8(over, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i),
+                         _mm_adds_epu8(over, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const unsigned clear = 255u - kept[4 * i + 3];
+        for (int c = 0; c < 4; ++c) to[4 * i + c] = Blended(kept[4 * i + c], to[4 * i + c], clear);
+    }
+}
 
 /// Whether a batch's triangles may be kept: blended, and drawn the same from the same corners.
 bool MayBeKept(const DrawBatch& batch) {
@@ -219,17 +260,8 @@ void OverlayPicture::BlendOver(int top, std::span<uint8_t> rows) const {
     for (int row = 0; row < count && top + row < height; ++row) {
         uint8_t* under = rows.data() + row * rowBytes;
         for (const Span& span : rowSpans[top + row]) {
-            const uint8_t* kept = pixels.data() + 4 * static_cast<size_t>(span.at);
-            uint8_t* to = under + 4 * static_cast<size_t>(span.from);
-            for (int i = 0; i < 4 * (span.to - span.from); i += 4) {
-                const unsigned clear = 255u - kept[i + 3];
-                for (int c = 0; c < 4; ++c) {
-                    // Rounded to the nearest of x / 255.
-                    const unsigned x = to[i + c] * clear + 128;
-                    const unsigned blended = kept[i + c] + ((x + (x >> 8)) >> 8);
-                    to[i + c] = static_cast<uint8_t>(std::min(blended, 255u));
-                }
-            }
+            BlendPixels(pixels.data() + 4 * static_cast<size_t>(span.at),
+                        under + 4 * static_cast<size_t>(span.from), span.to - span.from);
         }
     }
 }

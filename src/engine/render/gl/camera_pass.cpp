@@ -65,6 +65,7 @@ void CameraPass::Draw(const Camera& camera,
     const std::vector<Light*> lights = LightsFor(camera);
     PassState state = StateFor(camera, lights);
     shadowMap.Draw(painter, camera, lights, state);
+    if (finishShadowMapFirst && !state.shadowReach.casters.empty()) glFinish();
     Collect(camera, state);
 
     const Vec2 scale = bindSurface(queue);

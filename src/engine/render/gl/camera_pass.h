@@ -16,6 +16,13 @@ public:
     /// across and up: less than one where the picture is drawn small and enlarged after.
     void Draw(const Camera& camera, const std::function<Vec2(const DrawQueue&)>& bindSurface);
 
+    /// Whether to wait for the shadow map to be drawn before the picture is. Software GL sends a
+    /// pass on when the next one's framebuffer is bound, and should it still be filling the map's
+    /// tiles when the first thing that looks the map up is drawn, it sends on what the picture
+    /// has so far too, waking every drawing thread once more for a few tiles; waiting costs this
+    /// thread no processor time. Only where the picture is drawn small on such a device.
+    bool finishShadowMapFirst = false;
+
 private:
     void Collect(const Camera& camera, const PassState& state);
 
