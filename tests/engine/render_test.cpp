@@ -108,6 +108,30 @@ public:
         return material;
     }
 
+    /// A sun from the side, tilted down by `pitch` degrees; a wall of the square 6 m ahead that
+    /// receives shadows, and the square 3 m ahead to its left that casts one on it.
+    MeshRenderer* ShowReceiverAndCaster(float pitch) {
+        Spawn(R"({"Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})")
+            ->SetRotation(FromEuler(Vec3(pitch, 45, 0)));
+        auto* receiver = Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})")
+                             ->Get<MeshRenderer>();
+        Show(R"({"position": [-3, 0, 3], "MeshRenderer": {"castShadows": "On"}})");
+        return receiver;
+    }
+
+    /// Expects the red of each pixel of `picture` within `tolerance` of the same one `like`;
+    /// returns how many of those are in a shadow.
+    static int CountShadowedAlike(Texture& picture, Texture& like, int tolerance) {
+        int shadowed = 0;
+        for (int i = 0; i < SIZE * SIZE; ++i) {
+            const int expected = like.GetPixel(i % SIZE, i / SIZE).r;
+            shadowed += expected < 135;
+            EXPECT_NEAR(picture.GetPixel(i % SIZE, i / SIZE).r, expected, tolerance)
+                << "pixel " << i;
+        }
+        return shadowed;
+    }
+
     Camera* camera;
     std::shared_ptr<Mesh> square = Square();
 };
@@ -415,11 +439,7 @@ TEST_F(RenderTest, LightsShadowsAndFog) {
 TEST_F(RenderTest, AShadowFallsWholeOnAReceiverDrawnInPieces) {
     // Only the pieces within a shadow's reach look it up: each pixel that the shadow darkens on
     // the square drawn whole must be as dark on the same square drawn in pieces.
-    Spawn(
-        R"({"rotation": [0, 45, 0], "Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})");
-    auto* receiver =
-        Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})")->Get<MeshRenderer>();
-    Show(R"({"position": [-3, 0, 3], "MeshRenderer": {"castShadows": "On"}})");
+    auto* receiver = ShowReceiverAndCaster(0);
     for (const auto shadows : {RenderQuality::Shadows::Soft, RenderQuality::Shadows::Hard}) {
         RenderQuality::Current().shadows = shadows;
         std::vector<std::shared_ptr<Texture>> pictures;
@@ -428,13 +448,7 @@ TEST_F(RenderTest, AShadowFallsWholeOnAReceiverDrawnInPieces) {
             ASSERT_TRUE(Engine::Draw());
             pictures.push_back(Graphics::ReadScreen());
         }
-        int shadowed = 0;
-        for (int i = 0; i < SIZE * SIZE; ++i) {
-            const int whole = pictures[0]->GetPixel(i % SIZE, i / SIZE).r;
-            const int inPieces = pictures[1]->GetPixel(i % SIZE, i / SIZE).r;
-            shadowed += whole < 135;
-            EXPECT_NEAR(inPieces, whole, 2) << "pixel " << i;
-        }
+        const int shadowed = CountShadowedAlike(*pictures[1], *pictures[0], 2);
         EXPECT_GT(shadowed, 8) << "the caster's shadow shows";
         EXPECT_LT(shadowed, SIZE * SIZE / 4) << "and not everywhere";
     }
@@ -444,11 +458,7 @@ TEST_F(RenderTest, ASolidReceiverLooksItsShadowUpOnlyAroundWhereItMayFall) {
     // A solid receiver is drawn whole without the look-up, then again with it where a shadow may
     // fall. Drawn blended at full opacity, in one draw that looks it up everywhere, it must look
     // the same: a bound too tight would cut a shadow off.
-    Spawn(
-        R"({"rotation": [30, 45, 0], "Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})");
-    auto* receiver =
-        Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})")->Get<MeshRenderer>();
-    Show(R"({"position": [-3, 0, 3], "MeshRenderer": {"castShadows": "On"}})");
+    auto* receiver = ShowReceiverAndCaster(30);
     Show(R"({"position": [2, 1.5, 4], "scale": 0.5, "MeshRenderer": {"castShadows": "On"}})");
     for (const auto shadows : {RenderQuality::Shadows::Soft, RenderQuality::Shadows::Hard}) {
         RenderQuality::Current().shadows = shadows;
@@ -464,14 +474,8 @@ TEST_F(RenderTest, ASolidReceiverLooksItsShadowUpOnlyAroundWhereItMayFall) {
                 pictures.push_back(Graphics::ReadScreen());
                 calls.push_back(Graphics::LastStats().drawCalls);
             }
-            int shadowed = 0;
-            for (int i = 0; i < SIZE * SIZE; ++i) {
-                const int solid = pictures[0]->GetPixel(i % SIZE, i / SIZE).r;
-                const int blended = pictures[1]->GetPixel(i % SIZE, i / SIZE).r;
-                shadowed += blended < 135;
-                EXPECT_NEAR(solid, blended, 1) << "pixel " << i;
-            }
-            EXPECT_GT(shadowed, 16) << "both casters' shadows show";
+            EXPECT_GT(CountShadowedAlike(*pictures[0], *pictures[1], 1), 16)
+                << "both casters' shadows show";
             if (mesh == square) {
                 EXPECT_EQ(calls[0], calls[1] + 1) << "drawn twice, not blended";
             }
