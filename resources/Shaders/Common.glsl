@@ -12,9 +12,6 @@ uniform vec3 uFogColor;
 
 #define VARYING out
 
-// A receiver drawn without its shadow's look-up and then again with it must meet the same depths.
-invariant gl_Position;
-
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
