@@ -7,6 +7,7 @@
 #include "engine/render/colour_blocks.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/draw_source.h"
+#include "engine/render/gl/painter.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/graphics.h"
@@ -105,6 +106,30 @@ public:
         auto material = std::make_shared<Material>("Unlit");
         renderer->SetMaterial(material);
         return material;
+    }
+
+    /// A sun from the side, tilted down by `pitch` degrees; a wall of the square 6 m ahead that
+    /// receives shadows, and the square 3 m ahead to its left that casts one on it.
+    MeshRenderer* ShowReceiverAndCaster(float pitch) {
+        Spawn(R"({"Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})")
+            ->SetRotation(FromEuler(Vec3(pitch, 45, 0)));
+        auto* receiver = Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})")
+                             ->Get<MeshRenderer>();
+        Show(R"({"position": [-3, 0, 3], "MeshRenderer": {"castShadows": "On"}})");
+        return receiver;
+    }
+
+    /// Expects the red of each pixel of `picture` within `tolerance` of the same one `like`;
+    /// returns how many of those are in a shadow.
+    static int CountShadowedAlike(Texture& picture, Texture& like, int tolerance) {
+        int shadowed = 0;
+        for (int i = 0; i < SIZE * SIZE; ++i) {
+            const int expected = like.GetPixel(i % SIZE, i / SIZE).r;
+            shadowed += expected < 135;
+            EXPECT_NEAR(picture.GetPixel(i % SIZE, i / SIZE).r, expected, tolerance)
+                << "pixel " << i;
+        }
+        return shadowed;
     }
 
     Camera* camera;
@@ -414,11 +439,7 @@ TEST_F(RenderTest, LightsShadowsAndFog) {
 TEST_F(RenderTest, AShadowFallsWholeOnAReceiverDrawnInPieces) {
     // Only the pieces within a shadow's reach look it up: each pixel that the shadow darkens on
     // the square drawn whole must be as dark on the same square drawn in pieces.
-    Spawn(
-        R"({"rotation": [0, 45, 0], "Light": {"shadows": true, "shadowColor": [0.5, 0.5, 0.5]}})");
-    auto* receiver =
-        Show(R"({"position": [0, 0, 6], "scale": 20, "MeshRenderer": {}})")->Get<MeshRenderer>();
-    Show(R"({"position": [-3, 0, 3], "MeshRenderer": {"castShadows": "On"}})");
+    auto* receiver = ShowReceiverAndCaster(0);
     for (const auto shadows : {RenderQuality::Shadows::Soft, RenderQuality::Shadows::Hard}) {
         RenderQuality::Current().shadows = shadows;
         std::vector<std::shared_ptr<Texture>> pictures;
@@ -427,15 +448,77 @@ TEST_F(RenderTest, AShadowFallsWholeOnAReceiverDrawnInPieces) {
             ASSERT_TRUE(Engine::Draw());
             pictures.push_back(Graphics::ReadScreen());
         }
-        int shadowed = 0;
-        for (int i = 0; i < SIZE * SIZE; ++i) {
-            const int whole = pictures[0]->GetPixel(i % SIZE, i / SIZE).r;
-            const int inPieces = pictures[1]->GetPixel(i % SIZE, i / SIZE).r;
-            shadowed += whole < 135;
-            EXPECT_NEAR(inPieces, whole, 2) << "pixel " << i;
-        }
+        const int shadowed = CountShadowedAlike(*pictures[1], *pictures[0], 2);
         EXPECT_GT(shadowed, 8) << "the caster's shadow shows";
         EXPECT_LT(shadowed, SIZE * SIZE / 4) << "and not everywhere";
+    }
+}
+
+TEST_F(RenderTest, ASolidReceiverLooksItsShadowUpOnlyAroundWhereItMayFall) {
+    // A solid receiver is drawn whole without the look-up, then again with it where a shadow may
+    // fall. Drawn blended at full opacity, in one draw that looks it up everywhere, it must look
+    // the same: a bound too tight would cut a shadow off.
+    auto* receiver = ShowReceiverAndCaster(30);
+    Show(R"({"position": [2, 1.5, 4], "scale": 0.5, "MeshRenderer": {"castShadows": "On"}})");
+    for (const auto shadows : {RenderQuality::Shadows::Soft, RenderQuality::Shadows::Hard}) {
+        RenderQuality::Current().shadows = shadows;
+        for (const auto& mesh : {square, FineSquare()}) {
+            receiver->mesh = mesh;
+            std::vector<std::shared_ptr<Texture>> pictures;
+            std::vector<int> calls;
+            for (const auto blend : {Material::Blend::Opaque, Material::Blend::Alpha}) {
+                auto material = std::make_shared<Material>("Lit");
+                material->blend = blend;
+                receiver->SetMaterial(material);
+                ASSERT_TRUE(Engine::Draw());
+                pictures.push_back(Graphics::ReadScreen());
+                calls.push_back(Graphics::LastStats().drawCalls);
+            }
+            EXPECT_GT(CountShadowedAlike(*pictures[0], *pictures[1], 1), 16)
+                << "both casters' shadows show";
+            if (mesh == square) {
+                EXPECT_EQ(calls[0], calls[1] + 1) << "drawn twice, not blended";
+            }
+        }
+    }
+}
+
+TEST(ShadowReachTest, DarkensWhatLiesBehindEachCasterHoweverFar) {
+    // In the light's space, shadows fall towards +z; each caster's reach ends 60 m behind it.
+    gl::ShadowReach reach;
+    for (const Bounds& caster : {Bounds{{0, 0, 0}, {2, 2, 61}}, Bounds{{10, 0, 5}, {11, 1, 65}}}) {
+        reach.casters.push_back(caster);
+        reach.covered.Include(caster);
+    }
+    const struct {
+        Bounds receiver;
+        std::vector<Bounds> darkened;
+        bool looksUp;
+        const char* what;
+    } cases[] = {
+        {{{-5, -5, 3}, {5, 5, 4}}, {{{0, 0, 3}, {2, 2, 4}}}, true, "behind one caster"},
+        {{{1, 1, -4}, {3, 3, -1}}, {}, false, "in front of it"},
+        {{{1, 1, -4}, {3, 3, 2}}, {{{1, 1, 0}, {2, 2, 2}}}, true, "from in front to behind"},
+        {{{3, 3, 0}, {9, 9, 70}}, {}, false, "beside both"},
+        {{{1, -1, 100}, {12, 3, 101}},
+         {{{1, 0, 100}, {2, 2, 101}}, {{10, 0, 100}, {11, 1, 101}}},
+         false,
+         "beyond both reaches"},
+        {{{-1, -1, 6}, {12, 3, 7}},
+         {{{0, 0, 6}, {2, 2, 7}}, {{10, 0, 6}, {11, 1, 7}}},
+         true,
+         "behind both"},
+    };
+    for (const auto& [receiver, darkened, looksUp, what] : cases) {
+        std::vector<Bounds> found;
+        reach.Darkened(receiver, found);
+        ASSERT_EQ(found.size(), darkened.size()) << what;
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].min, darkened[i].min) << what;
+            EXPECT_EQ(found[i].max, darkened[i].max) << what;
+        }
+        // What lies beyond every reach doesn't look a shadow up, though the map would darken it.
+        EXPECT_EQ(reach.MayFallOn(receiver), looksUp) << what;
     }
 }
 

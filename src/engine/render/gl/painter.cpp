@@ -25,6 +25,9 @@ constexpr float TIME_PERIOD = 3600;
 constexpr int SKY_RIM_SIDES = 32;
 /// The longest gap of pieces out of view that a run of pieces in view is drawn over.
 constexpr GLsizei MAX_SKIPPED_INDICES = 128 * 3;
+/// A receiver is drawn twice, without the shadow's look-up and then with it where a shadow may
+/// fall, only if that part covers at most this share of the pixels that it may cover.
+constexpr float MOST_DARKENED_TO_SPLIT = 0.5f;
 
 const Material& SpriteMaterial() {
     static const Material material = [] {
@@ -39,6 +42,80 @@ const Material& SpriteMaterial() {
 bool CanShareDraw(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material &&
            a.shadowed == b.shadowed && a.mirrored == b.mirrored;
+}
+
+/// Pixel boxes: the first column and row, then the ones past the last.
+bool IsNone(const glm::ivec4& box) {
+    return box.x >= box.z || box.y >= box.w;
+}
+
+float Area(const glm::ivec4& box) {
+    return IsNone(box) ? 0 : static_cast<float>(box.z - box.x) * static_cast<float>(box.w - box.y);
+}
+
+glm::ivec4 Within(const glm::ivec4& a, const glm::ivec4& b) {
+    return {glm::max(glm::ivec2(a), glm::ivec2(b)),
+            glm::min(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
+}
+
+glm::ivec4 Around(const glm::ivec4& a, const glm::ivec4& b) {
+    if (IsNone(a)) return b;
+    if (IsNone(b)) return a;
+    return {glm::min(glm::ivec2(a), glm::ivec2(b)),
+            glm::max(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
+}
+
+/// Room left around boxes that are clipped against each other, so that rounding keeps what
+/// only touches; metres.
+constexpr float CLIP_ROOM = 1e-3f;
+
+Vec3 Corner(const Bounds& box, int index) {
+    return {index & 1 ? box.max.x : box.min.x, index & 2 ? box.max.y : box.min.y,
+            index & 4 ? box.max.z : box.min.z};
+}
+
+/// Of the segment from `a` to `b`, the part within `box`, as fractions of the way.
+std::optional<Vec2> ClippedTo(const Bounds& box, const Vec3& a, const Vec3& b) {
+    Vec2 span(0, 1);
+    const Vec3 step = b - a;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (step[axis] == 0) {
+            if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        const float low = (box.min[axis] - a[axis]) / step[axis];
+        const float high = (box.max[axis] - a[axis]) / step[axis];
+        span = {std::max(span.x, std::min(low, high)), std::min(span.y, std::max(low, high))};
+        if (span.x > span.y) return std::nullopt;
+    }
+    return span;
+}
+
+/// Calls `use` with each corner, in the world, of what a box in the world and a box in the
+/// light's space share: where an edge of either enters and leaves the other.
+template <class Use>
+void ForEachSharedCorner(const Bounds& world, const Bounds& light, const Mat4& toLight,
+                         const Mat4& toWorld, Use&& use) {
+    const Bounds roomyWorld{world.min - CLIP_ROOM, world.max + CLIP_ROOM};
+    const Bounds roomyLight{light.min - CLIP_ROOM, light.max + CLIP_ROOM};
+    for (int from = 0; from < 8; ++from) {
+        for (const int axis : {1, 2, 4}) {
+            if (from & axis) continue;
+            const Vec3 a = Corner(world, from);
+            const Vec3 b = Corner(world, from | axis);
+            if (const auto span =
+                    ClippedTo(roomyLight, MultiplyPoint(toLight, a), MultiplyPoint(toLight, b))) {
+                use(glm::mix(a, b, span->x));
+                use(glm::mix(a, b, span->y));
+            }
+            const Vec3 c = MultiplyPoint(toWorld, Corner(light, from));
+            const Vec3 d = MultiplyPoint(toWorld, Corner(light, from | axis));
+            if (const auto span = ClippedTo(roomyWorld, c, d)) {
+                use(glm::mix(c, d, span->x));
+                use(glm::mix(c, d, span->y));
+            }
+        }
+    }
 }
 
 template <class T>
@@ -70,6 +147,7 @@ Painter::Painter() {
 void Painter::BeginPass(const PassState& state) {
     pass = state;
     frustum = Frustum(pass.viewProjection);
+    lightToWorld = glm::inverse(pass.shadowReach.toLight);
     bound = {};
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
     glEnable(GL_SCISSOR_TEST);
@@ -155,6 +233,15 @@ bool ShadowReach::MayFallOn(const Bounds& worldBounds) const {
     return overlaps(covered) && std::ranges::any_of(casters, overlaps);
 }
 
+void ShadowReach::Darkened(const Bounds& worldBounds, std::vector<Bounds>& darkened) const {
+    const Bounds seen = worldBounds.Transformed(toLight);
+    for (const Bounds& caster : casters) {
+        const Bounds behind{glm::max(seen.min, caster.min),
+                            glm::min(seen.max, Vec3(Vec2(caster.max), seen.max.z))};
+        if (glm::all(glm::lessThanEqual(behind.min, behind.max))) darkened.push_back(behind);
+    }
+}
+
 void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei count) {
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     const MeshBuffers& buffers = Bind(*item.mesh);
@@ -169,6 +256,9 @@ void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei coun
     const std::vector<MeshBuffers::Piece>& pieces = buffers.pieces[item.subMesh];
     if (count == 1 && !pieces.empty()) {
         DrawPiecesInView(item, pieces);
+    } else if (count == 1 && item.shadowed) {
+        DrawShadowed(*item.material, buffers.subMeshes[item.subMesh], 1,
+                     ShadowedOnScreen(item.mesh->bounds.Transformed(item.transform)));
     } else {
         UseMaterial(*item.material, nullptr, item.shadowed);
         DrawRange(buffers.subMeshes[item.subMesh], count);
@@ -178,14 +268,19 @@ void Painter::DrawInstances(const DrawItem& item, GLsizeiptr first, GLsizei coun
 void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers::Piece> pieces) {
     std::optional<MeshBuffers::Range> run;
     bool runShadowed = false;
+    ShadowedPixels runPixels;
     // Indices of the pieces out of view since the run's last piece. Out of view, triangles are
     // dropped right after their corners are placed, which on software GL costs much less than
     // the call that a gap would add, so a short gap is drawn over.
     GLsizei skipped = 0;
     const auto drawRun = [&] {
         if (!run) return;
-        UseMaterial(*item.material, nullptr, runShadowed);
-        DrawRange(*run, 1);
+        if (runShadowed) {
+            DrawShadowed(*item.material, *run, 1, runPixels);
+        } else {
+            UseMaterial(*item.material, nullptr, false);
+            DrawRange(*run, 1);
+        }
         run.reset();
     };
     for (const MeshBuffers::Piece& piece : pieces) {
@@ -207,7 +302,9 @@ void Painter::DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers
             drawRun();
             run = piece.range;
             runShadowed = shadowed;
+            runPixels = {.dark = PixelBox(0)};
         }
+        if (shadowed) runPixels.Include(ShadowedOnScreen(bounds));
         skipped = 0;
     }
     drawRun();
@@ -224,6 +321,81 @@ void Painter::DrawRange(const MeshBuffers::Range& range, GLsizei instances) {
         glFlush();
         drawnSinceHandOver = 0;
     }
+}
+
+Painter::ShadowedPixels Painter::ShadowedOnScreen(const Bounds& worldBounds) {
+    const PixelBox viewport(pass.viewport.x, pass.viewport.y, pass.viewport.x + pass.viewport.z,
+                            pass.viewport.y + pass.viewport.w);
+    ShadowedPixels pixels{.drawn = OnScreen(worldBounds).value_or(viewport), .dark = PixelBox(0)};
+    darkened.clear();
+    pass.shadowReach.Darkened(worldBounds, darkened);
+    for (const Bounds& part : darkened) {
+        ScreenBounds shared;
+        ForEachSharedCorner(
+            worldBounds, part, pass.shadowReach.toLight, lightToWorld,
+            [&](const Vec3& corner) { shared.Include(corner, pass.viewProjection); });
+        const std::optional<PixelBox> box = shared.Pixels(pass.viewport);
+        if (!box) return {.drawn = pixels.drawn};
+        pixels.dark = Around(*pixels.dark, Within(*box, pixels.drawn));
+    }
+    return pixels;
+}
+
+void Painter::ShadowedPixels::Include(const ShadowedPixels& other) {
+    drawn = Around(drawn, other.drawn);
+    dark = dark && other.dark ? std::optional(Around(*dark, *other.dark)) : std::nullopt;
+}
+
+void Painter::DrawShadowed(const Material& material, const MeshBuffers::Range& range,
+                           GLsizei instances, const ShadowedPixels& pixels) {
+    const std::optional<PixelBox>& dark = pixels.dark;
+    const bool none = dark && IsNone(*dark);
+    // Blending twice would show, and a large part costs more drawn twice than looked up once.
+    if (!none && (material.blend != Material::Blend::Opaque || !dark ||
+                  Area(*dark) > MOST_DARKENED_TO_SPLIT * Area(pixels.drawn))) {
+        UseMaterial(material, nullptr, true);
+        DrawRange(range, instances);
+        return;
+    }
+    UseMaterial(material, nullptr, false);
+    DrawRange(range, instances);
+    if (none) return;
+    UseMaterial(material, nullptr, true);
+    glScissor(dark->x, dark->y, dark->z - dark->x, dark->w - dark->y);
+    DrawRange(range, instances);
+    Clip(std::nullopt, Mat4(1));
+}
+
+std::optional<Painter::PixelBox> Painter::OnScreen(const Bounds& box) const {
+    ScreenBounds screen;
+    if (!box.IsEmpty()) {
+        for (int corner = 0; corner < 8; ++corner) {
+            screen.Include(Corner(box, corner), pass.viewProjection);
+        }
+    }
+    return screen.Pixels(pass.viewport);
+}
+
+void Painter::ScreenBounds::Include(const Vec3& world, const Mat4& toClip) {
+    const Vec4 clip = toClip * Vec4(world, 1);
+    if (clip.w <= std::numeric_limits<float>::epsilon()) behindEye = true;
+    low = glm::min(low, Vec2(clip) / clip.w);
+    high = glm::max(high, Vec2(clip) / clip.w);
+}
+
+std::optional<Painter::PixelBox> Painter::ScreenBounds::Pixels(const glm::ivec4& viewport) const {
+    if (behindEye) return std::nullopt;
+    if (low.x > high.x) return PixelBox(0);
+    const Vec2 origin(viewport.x, viewport.y);
+    const Vec2 size(viewport.z, viewport.w);
+    // A pixel more each way, for the rounding of corners that lie on a pixel's edge.
+    const glm::ivec2 from =
+        glm::ivec2(glm::floor(origin + glm::clamp(low * 0.5f + 0.5f, 0.0f, 1.0f) * size)) - 1;
+    const glm::ivec2 to =
+        glm::ivec2(glm::ceil(origin + glm::clamp(high * 0.5f + 0.5f, 0.0f, 1.0f) * size)) + 1;
+    const glm::ivec2 first(viewport.x, viewport.y);
+    const glm::ivec2 last = first + glm::ivec2(viewport.z, viewport.w);
+    return PixelBox(glm::clamp(from, first, last), glm::clamp(to, first, last));
 }
 
 void Painter::DrawBatches(const DrawItem& item, Batches batches,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +26,11 @@ struct ShadowReach {
     Bounds covered;
 
     bool MayFallOn(const Bounds& worldBounds) const;
+    /// Adds to `darkened`, in the light's space, for each caster in front of any of the box
+    /// around a receiver, the part of that box behind it: the map darkens what lies behind a
+    /// caster however far, so a receiver within one caster's reach is darkened by every caster in
+    /// front of it.
+    void Darkened(const Bounds& worldBounds, std::vector<Bounds>& darkened) const;
 };
 
 /// Whether fog hides all of a box from the eye, for a material that fog touches.
@@ -86,6 +93,34 @@ private:
     /// ones that a shadow may reach look for it.
     void DrawPiecesInView(const DrawItem& item, std::span<const MeshBuffers::Piece> pieces);
     void DrawRange(const MeshBuffers::Range& range, GLsizei instances);
+    /// Pixels by their first column and row and the ones past their last, in the viewport.
+    using PixelBox = glm::ivec4;
+    /// Where on the screen a receiver within a shadow's reach may show, and where of that a
+    /// shadow may darken it: none if that can't be bounded.
+    struct ShadowedPixels {
+        PixelBox drawn{0};
+        std::optional<PixelBox> dark;
+
+        void Include(const ShadowedPixels& other);
+    };
+    ShadowedPixels ShadowedOnScreen(const Bounds& worldBounds);
+    /// Draws a receiver within a shadow's reach. Where the part that a shadow may darken is small
+    /// beside all of it, all of it is drawn without the shadow's look-up first, then that part
+    /// again with it, over the same depths.
+    void DrawShadowed(const Material& material, const MeshBuffers::Range& range, GLsizei instances,
+                      const ShadowedPixels& pixels);
+    /// Around points in the world as the pass's camera sees them.
+    struct ScreenBounds {
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+        bool behindEye = false;
+
+        void Include(const Vec3& world, const Mat4& toClip);
+        /// None if a point lies at or behind the eye.
+        std::optional<PixelBox> Pixels(const glm::ivec4& viewport) const;
+    };
+    /// The pixels that a box in the world may cover; none if part of it lies at or behind the eye.
+    std::optional<PixelBox> OnScreen(const Bounds& box) const;
     void DrawBatches(const DrawItem& item, Batches batches,
                      std::span<const DrawBatch* const> chosen);
     void UploadTransforms(std::span<const DrawItem> items);
@@ -97,6 +132,10 @@ private:
 
     PassState pass;
     Frustum frustum{Mat4(1)};
+    /// From the light's space, where ShadowReach keeps its boxes, to the world.
+    Mat4 lightToWorld{1};
+    /// What ShadowedOnScreen gathers, kept for its room.
+    std::vector<Bounds> darkened;
     int handOverEvery = 0;
     int drawnSinceHandOver = 0;
     bool linkedAhead = false;
