@@ -9,6 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/render/cube_texture.h"
 #include "engine/render/gl/material_binding.h"
+#include "engine/render/gl/pictures_in_memory.h"
 #include "engine/render/gl/uploads.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -126,7 +127,7 @@ void Stream(GLenum target, const std::vector<T>& values) {
 
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter() : splitsShadowed(RasterisesInSoftware()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
@@ -351,7 +352,9 @@ void Painter::DrawShadowed(const Material& material, const MeshBuffers::Range& r
     const std::optional<PixelBox>& dark = pixels.dark;
     const bool none = dark && IsNone(*dark);
     // Blending twice would show, and a large part costs more drawn twice than looked up once.
-    if (!none && (material.blend != Material::Blend::Opaque || !dark ||
+    // Elsewhere than on software GL, which meets its own depths to the bit, two programs might
+    // place a corner at depths a rounding apart, and the second draw lose specks of its shadow.
+    if (!none && (!splitsShadowed || material.blend != Material::Blend::Opaque || !dark ||
                   Area(*dark) > MOST_DARKENED_TO_SPLIT * Area(pixels.drawn))) {
         UseMaterial(material, nullptr, true);
         DrawRange(range, instances);

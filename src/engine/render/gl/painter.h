@@ -136,6 +136,9 @@ private:
     Mat4 lightToWorld{1};
     /// What ShadowedOnScreen gathers, kept for its room.
     std::vector<Bounds> darkened;
+    /// Whether a receiver with a small part that a shadow may darken is drawn twice, without the
+    /// shadow's look-up and then that part with it: on software GL, where every pixel shaded costs.
+    bool splitsShadowed = false;
     int handOverEvery = 0;
     int drawnSinceHandOver = 0;
     bool linkedAhead = false;

@@ -18,14 +18,17 @@ std::string_view DeviceString(GLenum name) {
 
 }  // namespace
 
-bool RasterisesInSoftwareBlueFirst() {
+bool RasterisesInSoftware() {
     const std::string_view renderer = DeviceString(GL_RENDERER);
-    const bool software = std::ranges::any_of(
+    return std::ranges::any_of(
         std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "SwiftShader",
                                                 "Software Rasterizer"},
         [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
+}
+
+bool RasterisesInSoftwareBlueFirst() {
     const std::string_view extensions = DeviceString(GL_EXTENSIONS);
-    return software &&
+    return RasterisesInSoftware() &&
            extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos &&
            extensions.find("GL_EXT_read_format_bgra") != std::string_view::npos;
 }

@@ -13,6 +13,9 @@ namespace kerfu::gl {
 /// What a picture brought to the screen through memory shares, as the smoothed and the enlarged
 /// ones are on a device that rasterises on the processor.
 
+/// Whether the device fills its pixels on the processor.
+bool RasterisesInSoftware();
+
 /// Whether the device fills its pixels on the processor, and holds pictures in blue, green, red
 /// and alpha, the order of its screen: then a picture read back, or written, in that order is a
 /// plain copy of memory, and so is a copy of it to the screen that turns it over.
